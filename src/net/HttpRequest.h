@@ -1,0 +1,137 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lz {
+
+class CurlTransfer;
+
+// The one HTTP client of the program: a libcurl easy handle with the behaviour of the
+// platform request object the protocol was designed around (default headers, typed
+// header setters, four time-outs, retrying requests). An object belongs to the thread
+// that created it and is never shared.
+//
+// Texts are UTF-8. URLs are encoded for the wire when sent: non-ASCII as UTF-8 escapes,
+// space, control characters and "#" escaped, "%" and other printable ASCII unchanged.
+class HttpRequest {
+public:
+    static constexpr const char* kDefaultUserAgent = "Mozilla/5.0 (compatible; MSIE 10.0; Windows NT 6.2)";
+    // A body larger than this is treated as a transport failure.
+    static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
+    // Redirects that the transport follows on its own (cookie mode 0).
+    static constexpr long kMaxRedirects = 10;
+    // Option numbers of the platform object that callers may use.
+    static constexpr int kOptionSslErrorIgnoreFlags = 4;
+    static constexpr int kOptionEnableRedirects = 6;
+    static constexpr int kIgnoreAllCertErrors = 13056;
+
+    HttpRequest();
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    // Same settings, same transfer object.
+    std::unique_ptr<HttpRequest> Clone() const;
+    // A fresh transfer object and the default settings.
+    void Reset();
+    // The curl error code of the last failed transfer, 0 after a success.
+    int LastError() const;
+
+    void SetAutoHeaders(bool on = true);
+    // 0 none, 1 own cookie jar, 2 persistent cookie store; anything else means 0.
+    void SetCookieMode(int mode = 1);
+    int CookieMode() const { return cookieMode_; }
+
+    void SetTimeouts(int resolveMs = 10000, int connectMs = 15000, int sendMs = 120000, int receiveMs = 300000);
+    void Open(std::string_view method, std::string_view url, bool async = false);
+    // Sends the request; with async set the transfer runs in the background
+    // (WaitForResponse, Abort). Always returns true; failures show in Status and LastError.
+    bool Send(std::optional<std::string> body = std::nullopt, bool keepRemoved = true);
+    bool SendBytes(const std::string& body, bool keepRemoved = true);
+    bool WaitForResponse(int timeoutMs);
+    void Abort();
+
+    std::string ResponseBody() const;        // raw bytes
+    std::string ResponseBodyText() const;    // body taken as GBK
+    std::string ResponseText() const;        // body decoded by its declared charset (GBK when none)
+    std::string ResponseUtf8Text() const;    // body taken as UTF-8
+    int Status() const;
+    std::string StatusText() const;
+    std::string GetAllResponseHeaders() const;  // "Name: value\r\n" lines
+    std::string GetResponseHeader(std::string_view name) const;
+
+    void SetProxy(std::string_view server, std::string_view user = {}, std::string_view password = {});
+    void SetCredentials(std::string_view user, std::string_view password, int flags);
+    void SetClientCertificate(std::string_view name);
+    void SetAutoLogonPolicy(int policy);
+    // Writes the option when a value is given, then returns its current value as text.
+    std::string Option(int number, std::optional<std::string> value = std::nullopt);
+    void SetFollowRedirects(bool on = true);
+    void SetIgnoreCertErrors(bool on = true);
+
+    void SetHeader(std::string_view name, std::string_view value);
+    void SetHeaders(std::string_view block);
+    void MaskHeader(std::string_view name);
+    void SetCookie(std::string_view text);
+    void SetUserAgent(std::string_view value = kDefaultUserAgent);
+    void SetReferer(std::optional<std::string> value = std::nullopt);
+    void SetOrigin(std::optional<std::string> value = std::nullopt);
+    void SetAccept(std::string_view value = "*/*");
+    void SetAcceptLanguage(std::string_view value = "zh-cn");
+    void SetContentType(std::string_view value = "application/x-www-form-urlencoded");
+    void SetAjax();
+    void SetForwardedFor(std::string_view address);
+
+    bool GetWithRetry(std::string_view url, std::optional<std::string> cookie = std::nullopt,
+                      std::optional<std::string> headers = std::nullopt,
+                      std::optional<std::string> proxy = std::nullopt, int attempts = 5);
+    bool PostWithRetry(std::string_view url, const std::string& body, std::optional<std::string> cookie = std::nullopt,
+                       std::optional<std::string> headers = std::nullopt,
+                       std::optional<std::string> proxy = std::nullopt, int attempts = 5);
+    bool PostBytesWithRetry(std::string_view url, const std::string& body,
+                            std::optional<std::string> cookie = std::nullopt,
+                            std::optional<std::string> headers = std::nullopt,
+                            std::optional<std::string> proxy = std::nullopt, int attempts = 5);
+
+    // The URL given to the last Open, after the scheme fix.
+    const std::string& Url() const { return url_; }
+
+    // The URL as it goes on the wire (see the class comment).
+    static std::string WireUrl(std::string_view url);
+
+private:
+    void ResetDefaults();
+    void ApplyDefaultHeaders(bool hasBody);
+    void BeforeSend();
+    void AfterResponse(bool keepRemoved);
+    bool SendWith(std::optional<std::string> body, bool keepRemoved);
+    bool Retry(std::string_view method, std::string_view url, const std::optional<std::string>& body,
+               const std::optional<std::string>& cookie, const std::optional<std::string>& headers,
+               const std::optional<std::string>& proxy, int attempts);
+
+    std::shared_ptr<CurlTransfer> transfer_;
+    std::string url_;
+    std::string method_ = "GET";
+    bool isPost_ = false;
+    bool async_ = false;
+    bool autoHeaders_ = true;
+    bool userAgentSet_ = false;
+    bool contentTypeSet_ = false;
+    int cookieMode_ = 0;
+    std::string cookieJar_ = "; ";
+    bool cookiesChanged_ = false;
+    bool proxyCredentialsPending_ = false;
+    std::string proxyUser_;
+    std::string proxyPassword_;
+    std::string proxy_;
+    bool ignoreCertErrors_ = false;
+    bool followRedirects_ = true;
+    int redirectCount_ = 0;
+    bool platformRedirects_ = true;
+};
+
+}  // namespace lz

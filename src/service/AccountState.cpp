@@ -1,0 +1,10 @@
+#include "service/AccountState.h"
+
+namespace lz {
+
+AccountState& AccountState::Instance() {
+    static AccountState state;
+    return state;
+}
+
+}  // namespace lz

@@ -1,0 +1,80 @@
+#include "service/ServiceCall.h"
+
+#include <map>
+
+#include "net/HttpRequest.h"
+#include "service/AccountState.h"
+#include "service/ServerConfig.h"
+
+namespace lz {
+namespace {
+
+constexpr int kServiceTimeoutMs = 15000;
+
+// The one place that says which base address serves which method.
+const std::map<std::string, std::string ServerConfig::*, std::less<>>& MethodBases() {
+    static const std::map<std::string, std::string ServerConfig::*, std::less<>> bases = [] {
+        std::map<std::string, std::string ServerConfig::*, std::less<>> m;
+        auto put = [&m](std::string ServerConfig::*base, std::initializer_list<const char*> methods) {
+            for (const char* method : methods) m.emplace(method, base);
+        };
+        put(&ServerConfig::accountBase, {"sign", "ZC", "xg_mm", "xg_zl", "xg_aq"});
+        put(&ServerConfig::projectBase, {"liebiao_xm", "xiangmu_ysc", "xiangmu_shouchan", "xiangmu_qxsc", "sq_dx"});
+        put(&ServerConfig::dockingBase, {"yh_zs_lb", "yh_zs_gk_lb", "yh_zs_jr", "yh_zs_sc", "yh_zs_fhzt", "yh_gx"});
+        put(&ServerConfig::takeBase, {"yh_qh"});
+        put(&ServerConfig::releaseBase, {"yh_sf", "yh_lh"});
+        put(&ServerConfig::pollBase, {"yh_qm", "cz_tj"});
+        put(&ServerConfig::recordsBase, {"yh_mx", "yh_mx_s", "tj_mx", "tj_mx_s", "cz_mx", "tx_mx"});
+        put(&ServerConfig::sendBase, {"fdx_tj"});
+        put(&ServerConfig::withdrawBase, {"tj"});
+        put(&ServerConfig::qrBase, {"cx", "sc"});
+        return m;
+    }();
+    return bases;
+}
+
+}  // namespace
+
+const std::string& BaseFor(std::string_view method) {
+    static const std::string none;
+    auto it = MethodBases().find(method);
+    return it == MethodBases().end() ? none : ServerConfig::Instance().*(it->second);
+}
+
+std::string ServiceUrl(std::string_view method, std::string_view user, std::string_view password,
+                       const ServiceParams& params) {
+    std::string url = "http://";
+    url += BaseFor(method);
+    url += "/";
+    url += method;
+    url += "/username=";
+    url += user;
+    url += "&password=";
+    url += password;
+    for (const auto& [key, value] : params) {
+        url += "&";
+        url += key;
+        url += "=";
+        url += value;
+    }
+    return url;
+}
+
+std::string FetchText(HttpRequest& request, const std::string& url) {
+    request.SetTimeouts(kServiceTimeoutMs, kServiceTimeoutMs, kServiceTimeoutMs, kServiceTimeoutMs);
+    request.Open("GET", url, false);
+    request.Send();
+    return request.ResponseBodyText();
+}
+
+std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params) {
+    const AccountState& account = AccountState::Instance();
+    return FetchText(request, ServiceUrl(method, account.userName, account.password, params));
+}
+
+std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
+                          std::string_view password, const ServiceParams& params) {
+    return FetchText(request, ServiceUrl(method, user, password, params));
+}
+
+}  // namespace lz
