@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
-  libcurl4-openssl-dev libzip-dev zipcmp ziptool libsodium-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libzip-dev libsodium-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev
   xvfb xauth x11-apps imagemagick fonts-wqy-microhei
   minisign zip

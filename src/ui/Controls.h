@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QWidget;
+
+namespace lz::ui {
+
+class ReportList;
+class PartedStatusBar;
+
+// Single control operations, callable from any thread. From a worker each one is carried
+// out on the window thread and is atomic by itself; nothing groups several of them. A
+// control that no longer exists reads as empty and ignores writes, and so does a row or
+// column past the end of a list.
+
+int ListRowCount(ReportList* list);
+int ListAppendRow(ReportList* list, const std::vector<std::string>& cells);
+std::string ListCell(ReportList* list, int row, int column);
+void ListSetCell(ReportList* list, int row, int column, const std::string& text);
+void ListDeleteRow(ReportList* list, int row);
+void ListDeleteAll(ReportList* list);
+int ListSelectedRow(ReportList* list);
+void ListSelectRow(ReportList* list, int row);
+
+void ComboClear(QComboBox* combo);
+void ComboAdd(QComboBox* combo, const std::string& text, std::optional<int> data = std::nullopt);
+std::string ComboSelectedText(QComboBox* combo);
+int ComboSelectedIndex(QComboBox* combo);
+// A selection made by the program raises no user-choice event (handlers listen to
+// QComboBox::activated, which only the user triggers).
+void ComboSelect(QComboBox* combo, int index);
+int ComboCount(QComboBox* combo);
+
+std::string EditText(QLineEdit* edit);
+void SetEditText(QLineEdit* edit, const std::string& text);
+std::string EditText(QPlainTextEdit* edit);
+void SetEditText(QPlainTextEdit* edit, const std::string& text);
+
+std::string LabelText(QLabel* label);
+void SetLabelText(QLabel* label, const std::string& text);
+void SetStatusPart(PartedStatusBar* bar, int part, const std::string& text);
+
+void SetProgress(QProgressBar* bar, int position);
+void SetControlVisible(QWidget* widget, bool visible);
+void SetControlEnabled(QWidget* widget, bool enabled);
+bool IsChecked(QAbstractButton* box);
+void SetFocusTo(QWidget* widget);
+// Shows an image given as encoded bytes (PNG and the like); undecodable bytes clear it.
+void SetPicture(QLabel* picture, const std::string& bytes);
+
+void SetClipboardText(const std::string& text);
+std::string ClipboardText();
+void PopupMenuAtCursor(QMenu* menu);
+
+}  // namespace lz::ui

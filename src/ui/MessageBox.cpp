@@ -1,0 +1,102 @@
+#include "ui/MessageBox.h"
+
+#include <QMessageBox>
+#include <deque>
+#include <mutex>
+
+#include "ui/Text.h"
+#include "ui/WindowThread.h"
+
+namespace lz::ui {
+namespace {
+
+struct TestSeam {
+    std::mutex mutex;
+    bool on = false;
+    std::deque<Answer> nextAnswers;
+    std::vector<ShownMessage> shown;
+};
+
+TestSeam& Seam() {
+    static TestSeam seam;
+    return seam;
+}
+
+Answer FirstButton(Buttons buttons) { return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok; }
+
+Answer ShowReal(const std::string& text, const std::string& title, Buttons buttons, Icon icon, QWidget* parent) {
+    QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::NoIcon, Q(title), Q(text),
+                    QMessageBox::NoButton, parent);
+    switch (buttons) {
+        case Buttons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        default:  // closed with Escape or the close box
+            return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
+    }
+}
+
+}  // namespace
+
+Answer MessageBox::Show(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+                        QWidget* parent) {
+    {
+        TestSeam& seam = Seam();
+        std::lock_guard lock(seam.mutex);
+        if (seam.on) {
+            seam.shown.push_back({title, text, buttons, icon});
+            if (seam.nextAnswers.empty()) return FirstButton(buttons);
+            Answer answer = seam.nextAnswers.front();
+            seam.nextAnswers.pop_front();
+            return answer;
+        }
+    }
+    return OnWindowThread([&] { return ShowReal(text, title, buttons, icon, parent); });
+}
+
+void MessageBox::Info(const std::string& text, QWidget* parent) {
+    Show(text, kDefaultTitle, Buttons::Ok, Icon::Question, parent);
+}
+
+bool MessageBox::Confirm(const std::string& text, QWidget* parent) {
+    return Show(text, kDefaultTitle, Buttons::YesNo, Icon::None, parent) == Answer::Yes;
+}
+
+void MessageBox::SetTestMode(bool on) {
+    std::lock_guard lock(Seam().mutex);
+    Seam().on = on;
+}
+
+void MessageBox::SetNextAnswer(Answer answer) {
+    std::lock_guard lock(Seam().mutex);
+    Seam().nextAnswers.push_back(answer);
+}
+
+std::vector<ShownMessage> MessageBox::Shown() {
+    std::lock_guard lock(Seam().mutex);
+    return Seam().shown;
+}
+
+void MessageBox::ClearShown() {
+    std::lock_guard lock(Seam().mutex);
+    Seam().shown.clear();
+    Seam().nextAnswers.clear();
+}
+
+}  // namespace lz::ui

@@ -1,0 +1,29 @@
+#include "ui/PartedStatusBar.h"
+
+#include <QLabel>
+
+#include "ui/Text.h"
+
+namespace lz::ui {
+
+PartedStatusBar::PartedStatusBar(const std::vector<int>& widths, QWidget* parent) : QStatusBar(parent) {
+    setSizeGripEnabled(false);
+    for (int width : widths) {
+        auto* part = new QLabel(this);
+        part->setFixedWidth(width);
+        addWidget(part);
+        parts_.push_back(part);
+    }
+}
+
+std::string PartedStatusBar::PartText(int part) const {
+    if (part < 0 || part >= PartCount()) return {};
+    return S(parts_[part]->text());
+}
+
+void PartedStatusBar::SetPartText(int part, const std::string& text) {
+    if (part < 0 || part >= PartCount()) return;
+    parts_[part]->setText(Q(text));
+}
+
+}  // namespace lz::ui

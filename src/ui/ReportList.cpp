@@ -1,0 +1,90 @@
+#include "ui/ReportList.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include "ui/Text.h"
+
+namespace lz::ui {
+
+ReportList::ReportList(const std::vector<ColumnSpec>& columns, QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
+    setColumnCount(static_cast<int>(columns.size()));
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    QStringList titles;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        titles << Q(columns[i].title);
+        Qt::Alignment alignment = i == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter;
+        alignments_.push_back(alignment);
+    }
+    setHeaderLabels(titles);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        int column = static_cast<int>(i);
+        headerItem()->setTextAlignment(column, alignments_[i]);
+        setColumnWidth(column, columns[i].width);
+        setColumnHidden(column, columns[i].width == 0);
+    }
+}
+
+int ReportList::AppendRow(const std::vector<std::string>& cells) {
+    auto* item = new QTreeWidgetItem;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        item->setTextAlignment(column, alignments_[column]);
+        if (static_cast<size_t>(column) < cells.size()) item->setText(column, Q(cells[column]));
+    }
+    addTopLevelItem(item);
+    return topLevelItemCount() - 1;
+}
+
+std::string ReportList::CellText(int row, int column) const {
+    if (row < 0 || column < 0 || column >= ColumnCount()) return {};
+    QTreeWidgetItem* item = topLevelItem(row);
+    return item ? S(item->text(column)) : std::string();
+}
+
+void ReportList::SetCellText(int row, int column, const std::string& text) {
+    if (row < 0 || column < 0 || column >= ColumnCount()) return;
+    if (QTreeWidgetItem* item = topLevelItem(row)) item->setText(column, Q(text));
+}
+
+void ReportList::DeleteRow(int row) {
+    if (row < 0) return;
+    delete takeTopLevelItem(row);
+}
+
+int ReportList::SelectedRow() const {
+    QTreeWidgetItem* item = currentItem();
+    if (!item || !item->isSelected()) return -1;
+    return indexOfTopLevelItem(item);
+}
+
+void ReportList::SelectRow(int row) {
+    QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
+    if (!item) return;
+    setCurrentItem(item);
+    scrollToItem(item);
+}
+
+void ReportList::mousePressEvent(QMouseEvent* event) {
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() == Qt::RightButton) {
+        QTreeWidgetItem* item = itemAt(event->position().toPoint());
+        Q_EMIT RightClicked(item ? indexOfTopLevelItem(item) : -1);
+    }
+}
+
+void ReportList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        QTreeWidgetItem* item = itemAt(event->position().toPoint());
+        Q_EMIT RowDoubleClicked(item ? indexOfTopLevelItem(item) : -1);
+    }
+}
+
+}  // namespace lz::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTreeWidget>
+#include <string>
+#include <vector>
+
+namespace lz::ui {
+
+struct ColumnSpec {
+    std::string title;
+    int width;  // 0 hides the column; it still carries data for the code
+};
+
+// A report-style list: titled columns, whole-row selection, first column left-aligned,
+// the others centred.
+class ReportList : public QTreeWidget {
+    Q_OBJECT
+public:
+    ReportList(const std::vector<ColumnSpec>& columns, QWidget* parent = nullptr);
+
+    int ColumnCount() const { return static_cast<int>(alignments_.size()); }
+    // Appends a row; missing cells stay empty. Returns its index.
+    int AppendRow(const std::vector<std::string>& cells);
+    std::string CellText(int row, int column) const;
+    void SetCellText(int row, int column, const std::string& text);
+    void DeleteRow(int row);
+    int SelectedRow() const;
+    void SelectRow(int row);
+
+Q_SIGNALS:
+    // Right click on the list, with the row under the mouse (-1 when none).
+    void RightClicked(int row);
+    void RowDoubleClicked(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    std::vector<Qt::Alignment> alignments_;
+};
+
+}  // namespace lz::ui

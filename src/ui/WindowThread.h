@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <type_traits>
+#include <utility>
+
+namespace lz::ui {
+
+// True on the thread that owns the windows.
+inline bool IsWindowThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Runs f on the window thread and returns its result. From the window thread itself f
+// runs at once; from a worker the call waits until the window thread has carried it
+// out, so each call is one atomic control operation. Workers must never hold a lock
+// while calling this.
+template <class F>
+auto OnWindowThread(F&& f) -> std::invoke_result_t<F> {
+    using Result = std::invoke_result_t<F>;
+    if (IsWindowThread() || !QCoreApplication::instance()) return f();
+    if constexpr (std::is_void_v<Result>) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(f), Qt::BlockingQueuedConnection);
+    } else {
+        Result result{};
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&result, &f] { result = f(); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+}
+
+}  // namespace lz::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <thread>
+
+namespace lz::ui {
+
+// A background thread of the main window. In the program workers run until the process
+// ends; tests stop them by destroying the WorkerThread, which keeps the window thread's
+// messages flowing while it waits, so a worker blocked on a control operation can finish.
+class WorkerThread {
+public:
+    explicit WorkerThread(std::function<void()> body);
+    ~WorkerThread();
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    void RequestStop();
+    bool Finished() const { return finished_->load(); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> finished_;
+    std::jthread thread_;
+};
+
+// True when the worker running on this thread has been asked to stop (always false on
+// threads not started by WorkerThread).
+bool StopRequested();
+// The stop token of the current worker (a token that never stops elsewhere).
+std::stop_token CurrentStopToken();
+
+}  // namespace lz::ui

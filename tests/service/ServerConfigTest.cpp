@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "service/AccountState.h"
+#include "service/ServerConfig.h"
+#include "service/ServiceCall.h"
+
+namespace lz {
+namespace {
+
+class ServerConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = ServerConfig::Instance();
+        savedAccount_ = AccountState::Instance();
+        ServerConfig::Instance() = ServerConfig{};
+    }
+    void TearDown() override {
+        ServerConfig::Instance() = saved_;
+        AccountState::Instance() = savedAccount_;
+    }
+    ServerConfig saved_;
+    AccountState savedAccount_;
+};
+
+TEST_F(ServerConfigTest, DefaultPortsRouteEveryMethodToItsBase) {
+    ServerConfig::Instance().SetHost("10.1.2.3");
+    struct Route {
+        const char* method;
+        const char* base;
+    };
+    for (Route r : {Route{"sign", "10.1.2.3:82"}, Route{"ZC", "10.1.2.3:82"}, Route{"liebiao_xm", "10.1.2.3:83"},
+                    Route{"yh_gx", "10.1.2.3:85"}, Route{"yh_qh", "10.1.2.3:81"}, Route{"yh_lh", "10.1.2.3:107"},
+                    Route{"yh_qm", "10.1.2.3:38123"}, Route{"cz_tj", "10.1.2.3:38123"}, Route{"tj", "10.1.2.3:38123"},
+                    Route{"tx_mx", "10.1.2.3:130"}, Route{"fdx_tj", "10.1.2.3:1780"}, Route{"sc", "10.1.2.3:16899"}}) {
+        EXPECT_EQ(BaseFor(r.method), r.base) << r.method;
+    }
+    EXPECT_EQ(BaseFor("unknown"), "");
+}
+
+TEST_F(ServerConfigTest, PollPortChangeLeavesWithdrawAlone) {
+    ServerConfig& config = ServerConfig::Instance();
+    config.ports.poll = 40000;
+    config.SetHost("127.0.0.1");
+    EXPECT_EQ(BaseFor("yh_qm"), "127.0.0.1:40000");
+    EXPECT_EQ(BaseFor("tj"), "127.0.0.1:38123");
+}
+
+TEST_F(ServerConfigTest, ServiceUrlIsPlainConcatenation) {
+    ServerConfig::Instance().SetHost("127.0.0.1");
+    AccountState::Instance().userName = "abc123";
+    AccountState::Instance().password = "Pa&ss#1";
+    const AccountState& a = AccountState::Instance();
+    EXPECT_EQ(ServiceUrl("yh_gx", a.userName, a.password), "http://127.0.0.1:85/yh_gx/username=abc123&password=Pa&ss#1");
+    EXPECT_EQ(ServiceUrl("yh_qh", "u", "p", {{"id", "1001"}, {"region", "上海"}}),
+              "http://127.0.0.1:81/yh_qh/username=u&password=p&id=1001&region=上海");
+}
+
+TEST_F(ServerConfigTest, SettingsComeFromTheEnvironment) {
+    ::setenv("LANZETONG_HOST", "192.0.2.7", 1);
+    ::setenv("LANZETONG_PORT_TAKE", "18081", 1);
+    ::setenv("LANZETONG_PORT_RECORDS", "not-a-port", 1);
+    EXPECT_EQ(Settings::Host(), "192.0.2.7");
+    EXPECT_EQ(Settings::Ports().take, 18081);
+    EXPECT_EQ(Settings::Ports().records, 130);
+    ::unsetenv("LANZETONG_HOST");
+    ::unsetenv("LANZETONG_PORT_TAKE");
+    ::unsetenv("LANZETONG_PORT_RECORDS");
+    EXPECT_EQ(Settings::Host(), "127.0.0.1");
+    EXPECT_EQ(Settings::Ports().withdraw, 38123);
+    EXPECT_EQ(Settings::UpdateBase(), "");
+}
+
+}  // namespace
+}  // namespace lz

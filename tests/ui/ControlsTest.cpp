@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <atomic>
+
+#include "ui/Controls.h"
+#include "ui/ReportList.h"
+#include "ui/Worker.h"
+
+namespace lz::ui {
+namespace {
+
+std::vector<ColumnSpec> ThreeColumns() { return {{"号码", 100}, {"状态", 80}, {"隐藏", 0}}; }
+
+TEST(ReportListTest, ColumnsFollowTheDesign) {
+    ReportList list(ThreeColumns());
+    EXPECT_EQ(list.headerItem()->text(1).toStdString(), "状态");
+    EXPECT_EQ(list.columnWidth(0), 100);
+    EXPECT_TRUE(list.isColumnHidden(2));
+    EXPECT_FALSE(list.isColumnHidden(1));
+    int row = list.AppendRow({"13800138000", "读取中", "1001"});
+    EXPECT_EQ(list.topLevelItem(row)->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(list.topLevelItem(row)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(list.CellText(row, 2), "1001");
+}
+
+TEST(ControlsTest, ReadsPastTheEndAreEmptyAndWritesThereDoNothing) {
+    ReportList list(ThreeColumns());
+    ListAppendRow(&list, {"a", "b"});
+    EXPECT_EQ(ListCell(&list, 0, 1), "b");
+    EXPECT_EQ(ListCell(&list, 0, 2), "");
+    EXPECT_EQ(ListCell(&list, 1, 0), "");
+    EXPECT_EQ(ListCell(&list, 0, 7), "");
+    EXPECT_EQ(ListCell(&list, -1, 0), "");
+    ListSetCell(&list, 5, 0, "x");
+    ListSetCell(&list, 0, 9, "x");
+    EXPECT_EQ(ListRowCount(&list), 1);
+    ListDeleteRow(&list, 3);
+    EXPECT_EQ(ListRowCount(&list), 1);
+}
+
+TEST(ControlsTest, WorkerAndWindowThreadShareAListSafely) {
+    ReportList list(ThreeColumns());
+    for (int i = 0; i < 200; ++i) list.AppendRow({std::to_string(i), "", ""});
+
+    std::atomic<int> emptyReads{0};
+    std::atomic<bool> done{false};
+    {
+        WorkerThread worker([&] {
+            for (int pass = 0; pass < 400 && !StopRequested(); ++pass) {
+                int rows = ListRowCount(&list);
+                for (int row = rows - 3; row <= rows + 1; ++row) {
+                    ListSetCell(&list, row, 1, "读取中");
+                    if (ListCell(&list, row, 0).empty()) ++emptyReads;
+                }
+            }
+            done = true;
+        });
+        // The window thread deletes rows underneath the worker.
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < 20000) {
+            if (list.topLevelItemCount() > 0) list.DeleteRow(list.topLevelItemCount() - 1);
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GT(emptyReads.load(), 0);  // rows past the end were read as empty, not crashed on
+}
+
+TEST(ControlsTest, ComboSelectionByProgramRaisesNoUserEvent) {
+    QComboBox combo;
+    int activated = 0;
+    QObject::connect(&combo, &QComboBox::activated, [&] { ++activated; });
+    ComboAdd(&combo, "辽宁", 10);
+    ComboAdd(&combo, "辽宁", 17);
+    ComboSelect(&combo, 1);
+    EXPECT_EQ(ComboSelectedIndex(&combo), 1);
+    EXPECT_EQ(combo.itemData(1).toInt(), 17);
+    EXPECT_EQ(ComboSelectedText(&combo), "辽宁");
+    EXPECT_EQ(activated, 0);
+}
+
+TEST(ControlsTest, MissingControlReadsEmptyFromAWorker) {
+    std::string fromWorker;
+    {
+        WorkerThread worker([&] {
+            QLabel* none = nullptr;
+            SetLabelText(none, "x");
+            fromWorker = LabelText(none) + "|" + std::to_string(ListRowCount(nullptr));
+        });
+    }
+    EXPECT_EQ(fromWorker, "|0");
+}
+
+TEST(ControlsTest, ClipboardIsReplacedWhole) {
+    SetClipboardText("13800138000【美团】验证码123456");
+    EXPECT_EQ(ClipboardText(), "13800138000【美团】验证码123456");
+}
+
+}  // namespace
+}  // namespace lz::ui
