@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,9 +28,18 @@ public:
     static constexpr int kOptionEnableRedirects = 6;
     static constexpr int kIgnoreAllCertErrors = 13056;
 
+    // The four time-outs of the transfer object, in milliseconds. 0 or less lifts a limit
+    // (a connection attempt still ends after libcurl's own 300 s).
+    struct Timeouts {
+        int resolveMs;
+        int connectMs;
+        int sendMs;
+        int receiveMs;
+        bool operator==(const Timeouts&) const = default;
+    };
+
     HttpRequest();
     ~HttpRequest();
-    HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
     // Same settings, same transfer object.
@@ -46,29 +54,38 @@ public:
     void SetCookieMode(int mode = 1);
     int CookieMode() const { return cookieMode_; }
 
-    void SetTimeouts(int resolveMs = 10000, int connectMs = 15000, int sendMs = 120000, int receiveMs = 300000);
+    void SetTimeouts(int resolveMs = 10000, int connectMs = 15000, int sendMs = 120000,
+                     int receiveMs = 300000);
+    Timeouts CurrentTimeouts() const;
     void Open(std::string_view method, std::string_view url, bool async = false);
     // Sends the request; with async set the transfer runs in the background
     // (WaitForResponse, Abort). Always returns true; failures show in Status and LastError.
+    // A text body goes on the wire in GBK, like every other text of the protocol.
     bool Send(std::optional<std::string> body = std::nullopt, bool keepRemoved = true);
+    // The body bytes go on the wire unchanged.
     bool SendBytes(const std::string& body, bool keepRemoved = true);
+    // True when the background transfer ended with a response within the time-out
+    // (a negative time-out waits for as long as it takes).
     bool WaitForResponse(int timeoutMs);
     void Abort();
 
-    std::string ResponseBody() const;        // raw bytes
-    std::string ResponseBodyText() const;    // body taken as GBK
-    std::string ResponseText() const;        // body decoded by its declared charset (GBK when none)
-    std::string ResponseUtf8Text() const;    // body taken as UTF-8
+    std::string ResponseBody() const;      // raw bytes
+    std::string ResponseBodyText() const;  // body taken as GBK
+    std::string ResponseText() const;      // body decoded by its declared charset (utf-8, else GBK)
+    std::string ResponseUtf8Text() const;  // body taken as UTF-8, invalid sequences as U+FFFD
     int Status() const;
     std::string StatusText() const;
     std::string GetAllResponseHeaders() const;  // "Name: value\r\n" lines
     std::string GetResponseHeader(std::string_view name) const;
 
     void SetProxy(std::string_view server, std::string_view user = {}, std::string_view password = {});
+    // flags 0: the server's user and password, 1: the proxy's.
     void SetCredentials(std::string_view user, std::string_view password, int flags);
+    // A PEM file holding the client certificate and its key; empty for none.
     void SetClientCertificate(std::string_view name);
     void SetAutoLogonPolicy(int policy);
-    // Writes the option when a value is given, then returns its current value as text.
+    // Writes the option when a value is given (an integer as text for options 4 and 6),
+    // then returns its current value as text.
     std::string Option(int number, std::optional<std::string> value = std::nullopt);
     void SetFollowRedirects(bool on = true);
     void SetIgnoreCertErrors(bool on = true);
@@ -89,7 +106,8 @@ public:
     bool GetWithRetry(std::string_view url, std::optional<std::string> cookie = std::nullopt,
                       std::optional<std::string> headers = std::nullopt,
                       std::optional<std::string> proxy = std::nullopt, int attempts = 5);
-    bool PostWithRetry(std::string_view url, const std::string& body, std::optional<std::string> cookie = std::nullopt,
+    bool PostWithRetry(std::string_view url, const std::string& body,
+                       std::optional<std::string> cookie = std::nullopt,
                        std::optional<std::string> headers = std::nullopt,
                        std::optional<std::string> proxy = std::nullopt, int attempts = 5);
     bool PostBytesWithRetry(std::string_view url, const std::string& body,
@@ -104,18 +122,20 @@ public:
     static std::string WireUrl(std::string_view url);
 
 private:
+    // Clone's field-by-field copy: the transfer object is shared, not duplicated.
+    HttpRequest(const HttpRequest&) = default;
+
     void ResetDefaults();
     void ApplyDefaultHeaders(bool hasBody);
     void BeforeSend();
     void AfterResponse(bool keepRemoved);
-    bool SendWith(std::optional<std::string> body, bool keepRemoved);
-    bool Retry(std::string_view method, std::string_view url, const std::optional<std::string>& body,
+    bool SendWith(std::optional<std::string> wireBody, bool keepRemoved);
+    bool Retry(std::string_view method, std::string_view url, const std::optional<std::string>& wireBody,
                const std::optional<std::string>& cookie, const std::optional<std::string>& headers,
                const std::optional<std::string>& proxy, int attempts);
 
     std::shared_ptr<CurlTransfer> transfer_;
     std::string url_;
-    std::string method_ = "GET";
     bool isPost_ = false;
     bool async_ = false;
     bool autoHeaders_ = true;

@@ -1,0 +1,396 @@
+#include "net/CurlTransfer.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "net/AsciiCase.h"
+
+namespace lz {
+
+struct TransferProgress {
+    using Clock = std::chrono::steady_clock;
+
+    TransferProgress(const HttpRequest::Timeouts& limits, const std::atomic<bool>& abort)
+        : timeouts(limits), abortRequested(abort) {}
+
+    void MarkActivity() { lastActivity = Clock::now(); }
+
+    const HttpRequest::Timeouts timeouts;
+    const std::atomic<bool>& abortRequested;
+    // The send and receive clocks start once a connection is there; until then the
+    // connect time-out is in charge.
+    bool requestStarted = false;
+    Clock::time_point lastActivity;
+    curl_off_t lastDownloaded = -1;
+    curl_off_t lastUploaded = -1;
+    bool timedOut = false;
+    bool tooLarge = false;
+    std::string statusText;
+    std::string headers;
+    std::string body;
+};
+
+namespace {
+
+// How long the transfer loop sleeps at most between looks at its clocks.
+constexpr int kPollIntervalMs = 100;
+
+// WinHTTP-style certificate error flags (option 4).
+constexpr long kCertUnknownIssuer = 0x100;
+constexpr long kCertWrongUsage = 0x200;
+constexpr long kCertWrongName = 0x1000;
+constexpr long kCertExpired = 0x2000;
+
+TransferProgress& ProgressOf(void* user) {
+    return *static_cast<TransferProgress*>(user);
+}
+
+bool FitsLimit(const std::string& kept, size_t more) {
+    return more <= HttpRequest::kMaxBodyBytes - kept.size();
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    TransferProgress& progress = ProgressOf(user);
+    const size_t length = size * count;
+    if (!FitsLimit(progress.body, length)) {
+        progress.tooLarge = true;
+        return 0;  // anything short of length makes curl stop with a write error
+    }
+    progress.body.append(data, length);
+    progress.MarkActivity();
+    return length;
+}
+
+std::string_view WithoutLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    return line;
+}
+
+// "HTTP/1.1 404 Not Found" gives "Not Found".
+std::string ReasonPhrase(std::string_view statusLine) {
+    size_t codeStart = statusLine.find(' ');
+    if (codeStart == std::string_view::npos) return {};
+    size_t reasonStart = statusLine.find(' ', codeStart + 1);
+    if (reasonStart == std::string_view::npos) return {};
+    return std::string(WithoutLineEnd(statusLine.substr(reasonStart + 1)));
+}
+
+// Called for the header lines of every response, including redirects and interim
+// responses; each status line starts the header block afresh, so the final one stays.
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    TransferProgress& progress = ProgressOf(user);
+    const size_t length = size * count;
+    std::string_view line(data, length);
+    progress.MarkActivity();
+    if (line.starts_with("HTTP/")) {
+        progress.headers.clear();
+        progress.statusText = ReasonPhrase(line);
+        return length;
+    }
+    line = WithoutLineEnd(line);
+    if (line.empty()) return length;
+    if (!FitsLimit(progress.headers, line.size() + 2)) {
+        progress.tooLarge = true;
+        return 0;
+    }
+    progress.headers.append(line);
+    progress.headers.append("\r\n");
+    return length;
+}
+
+int OnRequestStart(void* user, char*, char*, int, int) {
+    TransferProgress& progress = ProgressOf(user);
+    progress.requestStarted = true;
+    progress.MarkActivity();
+    return CURL_PREREQFUNC_OK;
+}
+
+// Gives the send and receive time-outs their meaning: the longest pause in which
+// nothing was sent (while the body goes out) or nothing was received (afterwards).
+int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t uploadTotal, curl_off_t uploaded) {
+    TransferProgress& progress = ProgressOf(user);
+    if (progress.abortRequested.load()) return 1;
+    if (!progress.requestStarted) return 0;
+    if (downloaded != progress.lastDownloaded || uploaded != progress.lastUploaded) {
+        progress.lastDownloaded = downloaded;
+        progress.lastUploaded = uploaded;
+        progress.MarkActivity();
+        return 0;
+    }
+    const bool sending = uploaded < uploadTotal;
+    const int limitMs = sending ? progress.timeouts.sendMs : progress.timeouts.receiveMs;
+    if (limitMs > 0 &&
+        TransferProgress::Clock::now() - progress.lastActivity >= std::chrono::milliseconds(limitMs)) {
+        progress.timedOut = true;
+        return 1;
+    }
+    return 0;
+}
+
+long ConnectTimeoutMs(const HttpRequest::Timeouts& timeouts) {
+    // curl has one clock for name resolution and connection together. The longer of
+    // the two limits keeps the connect limit exact for numeric addresses (the service
+    // host's default is one), and a slow resolver still gets its whole allowance.
+    // 0 leaves curl's own limit in charge.
+    if (timeouts.connectMs <= 0) return 0;
+    return std::max(timeouts.connectMs, timeouts.resolveMs);
+}
+
+void SetText(CURL* easy, CURLoption option, const std::string* text) {
+    curl_easy_setopt(easy, option, text ? text->c_str() : nullptr);
+}
+
+}  // namespace
+
+CurlTransfer::CurlTransfer() {
+    static const CURLcode globalInit = curl_global_init(CURL_GLOBAL_DEFAULT);
+    easy_ = globalInit == CURLE_OK ? curl_easy_init() : nullptr;
+    multi_ = globalInit == CURLE_OK ? curl_multi_init() : nullptr;
+    options_ = {{HttpRequest::kOptionSslErrorIgnoreFlags, "0"}, {HttpRequest::kOptionEnableRedirects, "1"}};
+    if (!easy_) return;
+    // No SIGALRM for time-outs: the threaded resolver of Debian's libcurl needs none,
+    // and signals would hit whatever thread happens to run.
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, HttpRequest::kMaxRedirects);
+    curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    // The path goes out exactly as built: no removal of "." and ".." segments.
+    curl_easy_setopt(easy_, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(easy_, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+    curl_easy_setopt(easy_, CURLOPT_PROXYAUTH, CURLAUTH_ANY);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, OnRequestStart);
+    curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
+}
+
+CurlTransfer::~CurlTransfer() {
+    Abort();
+    if (multi_) curl_multi_cleanup(multi_);
+    if (easy_) curl_easy_cleanup(easy_);
+    curl_slist_free_all(headerList_);
+}
+
+void CurlTransfer::Open(std::string_view method, std::string wireUrl) {
+    Abort();
+    // Callers write "post" as often as "POST"; servers know the methods in capitals.
+    method_ = AsciiUpper(method);
+    url_ = std::move(wireUrl);
+    requestHeaders_.clear();
+    std::lock_guard lock(mutex_);
+    response_ = {};
+}
+
+void CurlTransfer::SetRequestHeader(std::string_view name, std::string_view value) {
+    // A line break would let a value smuggle in headers or a second request.
+    auto unsafe = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
+    if (name.empty() || unsafe(name) || unsafe(value) || name.find(':') != std::string_view::npos) return;
+    auto same = std::find_if(requestHeaders_.begin(), requestHeaders_.end(),
+                             [name](const auto& header) { return EqualsIgnoringCase(header.first, name); });
+    if (value.empty()) {
+        if (same != requestHeaders_.end()) requestHeaders_.erase(same);
+    } else if (same != requestHeaders_.end()) {
+        same->second = std::string(value);
+    } else {
+        requestHeaders_.emplace_back(name, value);
+    }
+}
+
+namespace {
+
+std::optional<TransferCredentials> CredentialsOf(std::string_view user, std::string_view password) {
+    if (user.empty() && password.empty()) return std::nullopt;
+    return TransferCredentials{std::string(user), std::string(password)};
+}
+
+}  // namespace
+
+void CurlTransfer::SetServerCredentials(std::string_view user, std::string_view password) {
+    serverCredentials_ = CredentialsOf(user, password);
+}
+
+void CurlTransfer::SetProxyCredentials(std::string_view user, std::string_view password) {
+    proxyCredentials_ = CredentialsOf(user, password);
+}
+
+std::string CurlTransfer::Option(int number) const {
+    auto it = options_.find(number);
+    return it == options_.end() ? std::string() : it->second;
+}
+
+long CurlTransfer::OptionValue(int number) const {
+    const std::string text = Option(number);
+    long value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void CurlTransfer::Send(std::optional<std::string> body, bool async) {
+    Abort();
+    {
+        std::lock_guard lock(mutex_);
+        response_ = {};
+        lastError_ = 0;
+        finished_ = false;
+    }
+    if (!easy_ || !multi_) {
+        Finish(CURLE_FAILED_INIT, {});
+        return;
+    }
+    Configure(std::move(body));
+    if (async) {
+        worker_ = std::thread([this] { Perform(); });
+    } else {
+        Perform();
+    }
+}
+
+void CurlTransfer::Configure(std::optional<std::string> body) {
+    curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
+
+    // Back to a plain GET first: the handle keeps the method of its previous request.
+    curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+    std::string_view curlMethod = "GET";
+    if (body || method_ == "POST") {
+        body_ = std::move(body).value_or(std::string());
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
+        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_.data());
+        curlMethod = "POST";
+    } else if (method_ == "HEAD") {
+        curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
+        curlMethod = "HEAD";
+    }
+    if (method_ != curlMethod) curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method_.c_str());
+
+    curl_slist_free_all(headerList_);
+    headerList_ = nullptr;
+    auto has = [this](std::string_view name) {
+        return std::any_of(requestHeaders_.begin(), requestHeaders_.end(),
+                           [name](const auto& header) { return EqualsIgnoringCase(header.first, name); });
+    };
+    for (const auto& [name, value] : requestHeaders_) {
+        headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
+    }
+    // curl would add these on its own; the request carries only what was asked for.
+    for (const char* name : {"Accept", "Content-Type", "Expect"}) {
+        if (!has(name)) headerList_ = curl_slist_append(headerList_, (std::string(name) + ":").c_str());
+    }
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs(timeouts_));
+
+    SetText(easy_, CURLOPT_PROXY, proxy_ ? &*proxy_ : nullptr);
+    // An explicit proxy has no bypass list, whatever no_proxy says.
+    static const std::string noBypass;
+    SetText(easy_, CURLOPT_NOPROXY, proxy_ ? &noBypass : nullptr);
+    SetText(easy_, CURLOPT_USERNAME, serverCredentials_ ? &serverCredentials_->user : nullptr);
+    SetText(easy_, CURLOPT_PASSWORD, serverCredentials_ ? &serverCredentials_->password : nullptr);
+    SetText(easy_, CURLOPT_PROXYUSERNAME, proxyCredentials_ ? &proxyCredentials_->user : nullptr);
+    SetText(easy_, CURLOPT_PROXYPASSWORD, proxyCredentials_ ? &proxyCredentials_->password : nullptr);
+    SetText(easy_, CURLOPT_SSLCERT, clientCertificate_.empty() ? nullptr : &clientCertificate_);
+
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION,
+                     OptionValue(HttpRequest::kOptionEnableRedirects) != 0 ? 1L : 0L);
+    const long certErrors = OptionValue(HttpRequest::kOptionSslErrorIgnoreFlags);
+    const bool trustAnyIssuer = (certErrors & (kCertUnknownIssuer | kCertWrongUsage | kCertExpired)) != 0;
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, trustAnyIssuer ? 0L : 1L);
+    curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, (certErrors & kCertWrongName) != 0 ? 0L : 2L);
+
+    progress_ = std::make_unique<TransferProgress>(timeouts_, abortRequested_);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, progress_.get());
+    curl_easy_setopt(easy_, CURLOPT_HEADERDATA, progress_.get());
+    curl_easy_setopt(easy_, CURLOPT_PREREQDATA, progress_.get());
+    curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, progress_.get());
+}
+
+void CurlTransfer::Perform() {
+    const int code = RunToCompletion();
+    TransferResponse response;
+    if (code == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        response.status = static_cast<int>(status);
+        response.statusText = std::move(progress_->statusText);
+        response.headers = std::move(progress_->headers);
+        response.body = std::move(progress_->body);
+    }
+    progress_.reset();
+    Finish(code, std::move(response));
+}
+
+void CurlTransfer::Finish(int code, TransferResponse response) {
+    {
+        std::lock_guard lock(mutex_);
+        response_ = std::move(response);
+        lastError_ = code;
+        finished_ = true;
+    }
+    finishedChanged_.notify_all();
+}
+
+int CurlTransfer::RunToCompletion() {
+    curl_multi_add_handle(multi_, easy_);
+    int code = CURLE_OK;
+    for (bool done = false; !done;) {
+        if (abortRequested_.load()) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        int running = 0;
+        if (curl_multi_perform(multi_, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+            if (message->msg == CURLMSG_DONE) {
+                code = message->data.result;
+                done = true;
+            }
+        }
+        if (!done) curl_multi_poll(multi_, nullptr, 0, kPollIntervalMs, nullptr);
+    }
+    curl_multi_remove_handle(multi_, easy_);
+    // Our own aborts say why they happened.
+    if (progress_->timedOut) return CURLE_OPERATION_TIMEDOUT;
+    if (progress_->tooLarge) return CURLE_FILESIZE_EXCEEDED;
+    return code;
+}
+
+bool CurlTransfer::WaitForResponse(int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    auto isFinished = [this] { return finished_; };
+    if (timeoutMs < 0) {
+        finishedChanged_.wait(lock, isFinished);
+    } else if (!finishedChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs), isFinished)) {
+        return false;
+    }
+    const bool arrived = response_.status > 0;
+    lock.unlock();
+    if (worker_.joinable()) worker_.join();
+    return arrived;
+}
+
+void CurlTransfer::Abort() {
+    if (!worker_.joinable()) return;
+    abortRequested_ = true;
+    if (multi_) curl_multi_wakeup(multi_);
+    worker_.join();
+    abortRequested_ = false;
+}
+
+const TransferResponse& CurlTransfer::Response() const {
+    static const TransferResponse none;
+    std::lock_guard lock(mutex_);
+    return finished_ ? response_ : none;
+}
+
+int CurlTransfer::LastError() const {
+    std::lock_guard lock(mutex_);
+    return lastError_;
+}
+
+}  // namespace lz

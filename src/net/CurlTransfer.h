@@ -1,0 +1,111 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "net/HttpRequest.h"
+
+namespace lz {
+
+struct TransferCredentials {
+    std::string user;
+    std::string password;
+};
+
+// Per-transfer state that the curl callbacks work on.
+struct TransferProgress;
+
+// What a finished transfer left behind; all empty (status 0) after a failure.
+struct TransferResponse {
+    int status = 0;
+    std::string statusText;
+    std::string headers;  // "Name: value\r\n" lines of the final response
+    std::string body;
+};
+
+// The transfer object behind HttpRequest: one libcurl easy handle with the settings
+// and the request headers of the current request. Settings are only handed to curl
+// when a transfer starts, so a background transfer never sees them change under it.
+class CurlTransfer {
+public:
+    using Timeouts = HttpRequest::Timeouts;
+
+    CurlTransfer();
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    void SetTimeouts(const Timeouts& timeouts) { timeouts_ = timeouts; }
+    const Timeouts& CurrentTimeouts() const { return timeouts_; }
+
+    // Starts a new request: a pending background transfer is cancelled and the
+    // request headers of the previous request are dropped.
+    void Open(std::string_view method, std::string wireUrl);
+    // Replaces a header of the same name (letter case ignored); an empty value removes it.
+    void SetRequestHeader(std::string_view name, std::string_view value);
+    void Send(std::optional<std::string> body, bool async);
+    bool WaitForResponse(int timeoutMs);
+    // Cancels a background transfer and waits for its thread to end.
+    void Abort();
+
+    // The response of the last transfer; empty while a background transfer runs.
+    const TransferResponse& Response() const;
+    int LastError() const;
+
+    // An empty server means a direct connection; until this is called the
+    // environment's proxy settings (http_proxy, no_proxy, ...) apply.
+    void UseProxy(std::string_view server) { proxy_ = std::string(server); }
+    // An empty user with an empty password means no credentials.
+    void SetServerCredentials(std::string_view user, std::string_view password);
+    void SetProxyCredentials(std::string_view user, std::string_view password);
+    void SetClientCertificate(std::string_view file) { clientCertificate_ = std::string(file); }
+    void SetOption(int number, std::string value) { options_[number] = std::move(value); }
+    std::string Option(int number) const;
+
+private:
+    void Configure(std::optional<std::string> body);
+    void Perform();
+    int RunToCompletion();
+    void Finish(int code, TransferResponse response);
+    long OptionValue(int number) const;
+
+    CURL* easy_;
+    CURLM* multi_;
+    curl_slist* headerList_ = nullptr;
+
+    // A fresh object waits without limit for name resolution, 60 s for the connection
+    // and 30 s for each send and receive.
+    Timeouts timeouts_{0, 60000, 30000, 30000};
+    std::string method_ = "GET";
+    std::string url_;
+    std::vector<std::pair<std::string, std::string>> requestHeaders_;
+    std::string body_;
+    std::optional<std::string> proxy_;
+    std::optional<TransferCredentials> serverCredentials_;
+    std::optional<TransferCredentials> proxyCredentials_;
+    std::string clientCertificate_;
+    std::map<int, std::string> options_;
+
+    std::unique_ptr<TransferProgress> progress_;
+    std::thread worker_;
+    std::atomic<bool> abortRequested_ = false;
+    mutable std::mutex mutex_;
+    std::condition_variable finishedChanged_;
+    bool finished_ = true;
+    TransferResponse response_;
+    int lastError_ = 0;
+};
+
+}  // namespace lz
