@@ -1,0 +1,107 @@
+#include "update/Download.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "update/Platform.h"
+
+namespace lz {
+namespace {
+
+constexpr long kConnectTimeoutMs = 15000;
+// A transfer that moves less than one byte per second for this long has stalled.
+constexpr long kStallSeconds = 120;
+
+struct CurlCleanup {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+struct TransferState {
+    DownloadTask* task;
+    std::FILE* out;
+    std::atomic<std::uint64_t>* received;
+    const std::atomic<bool>* cancelled;
+};
+
+}  // namespace
+
+DownloadTask::DownloadTask(std::string url, std::filesystem::path target, Callback callback)
+    : url_(std::move(url)),
+      target_(std::move(target)),
+      callback_(std::move(callback)),
+      thread_([this] { Run(); }) {}
+
+DownloadTask::~DownloadTask() {
+    Cancel();
+    WaitUntilDone();
+}
+
+void DownloadTask::WaitUntilDone() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void DownloadTask::Run() {
+    const std::filesystem::path partFile = target_.string() + ".part";
+    if (Transfer(partFile) && !cancelled_.load() && RenameFile(partFile, target_)) {
+        callback_(kComplete, static_cast<double>(received_.load()));
+        return;
+    }
+    DeleteFile(partFile);
+}
+
+bool DownloadTask::Transfer(const std::filesystem::path& partFile) {
+    std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(partFile.c_str(), "wb"));
+    if (!curl || !out) return false;
+
+    TransferState state{this, out.get(), &received_, &cancelled_};
+    auto write = +[](char* data, size_t size, size_t count, void* user) -> size_t {
+        auto* state = static_cast<TransferState*>(user);
+        const size_t bytes = size * count;
+        if (state->cancelled->load() || state->received->load() + bytes > kMaxBytes) return 0;
+        const size_t written = std::fwrite(data, 1, bytes, state->out);
+        state->received->fetch_add(written);
+        return written;
+    };
+    auto progress = +[](void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) -> int {
+        auto* state = static_cast<TransferState*>(user);
+        if (state->cancelled->load()) return 1;
+        if (total > 0 && !state->task->totalReported_) {
+            state->task->totalReported_ = true;
+            state->task->callback_(kTotalSize, static_cast<double>(total));
+        }
+        return 0;
+    };
+
+    CURL* handle = curl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // An error page is not a package.
+    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBytes));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, write);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &state);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &state);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode result = curl_easy_perform(handle);
+    const bool flushed = std::fflush(out.get()) == 0;
+    out.reset();
+    return result == CURLE_OK && flushed;
+}
+
+}  // namespace lz

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace lz {
+
+// A download from a URL into a file, on a thread of its own. The file appears under its
+// name only once it is complete; until then the bytes go to "<target>.part", which a
+// failed or cancelled transfer deletes, so a broken download is never taken for a
+// package.
+class DownloadTask {
+public:
+    // Event kinds of the callback.
+    static constexpr int kTotalSize = 3;  // value: the size the server announced, in bytes
+    static constexpr int kComplete = 4;   // value: the bytes received
+    // Called on the download thread.
+    using Callback = std::function<void(int kind, double value)>;
+
+    // Bigger downloads are broken off: no package of ours comes near this.
+    static constexpr std::uint64_t kMaxBytes = std::uint64_t{1} << 30;
+
+    // Starts at once.
+    DownloadTask(std::string url, std::filesystem::path target, Callback callback);
+    // Breaks off a transfer still running and waits for its thread.
+    ~DownloadTask();
+    DownloadTask(const DownloadTask&) = delete;
+    DownloadTask& operator=(const DownloadTask&) = delete;
+
+    // Any time, from any thread.
+    std::uint64_t BytesReceived() const { return received_.load(); }
+    // Breaks off the transfer; no completion is reported afterwards.
+    void Cancel() { cancelled_.store(true); }
+    // Blocks until the transfer has ended, one way or the other.
+    void WaitUntilDone();
+
+private:
+    void Run();
+    bool Transfer(const std::filesystem::path& partFile);
+
+    const std::string url_;
+    const std::filesystem::path target_;
+    const Callback callback_;
+    std::atomic<std::uint64_t> received_{0};
+    std::atomic<bool> cancelled_{false};
+    bool totalReported_ = false;  // download thread only
+    std::thread thread_;
+};
+
+}  // namespace lz
