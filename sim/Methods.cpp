@@ -1,0 +1,15 @@
+#include "sim/Methods.h"
+
+namespace lz::sim {
+
+MethodTable BuildMethodTable() {
+    MethodTable table;
+    AddAccountMethods(table);
+    AddUpdateFiles(table);
+    AddNumberMethods(table);
+    AddNumberSegmentService(table);
+    AddProjectMethods(table);
+    return table;
+}
+
+}  // namespace lz::sim

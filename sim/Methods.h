@@ -1,0 +1,17 @@
+#pragma once
+
+#include "sim/MethodTable.h"
+
+namespace lz::sim {
+
+// Each group of platform methods registers its handlers here from a file of its own.
+void AddAccountMethods(MethodTable& table);
+void AddUpdateFiles(MethodTable& table);
+void AddNumberMethods(MethodTable& table);
+void AddNumberSegmentService(MethodTable& table);
+void AddProjectMethods(MethodTable& table);
+
+// Every handler the simulator knows.
+MethodTable BuildMethodTable();
+
+}  // namespace lz::sim

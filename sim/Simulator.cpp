@@ -1,0 +1,233 @@
+#include "sim/Simulator.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <stdexcept>
+
+#include "sim/ClientEnvironment.h"
+#include "sim/ConnectionThreads.h"
+#include "sim/DemoData.h"
+#include "sim/Methods.h"
+
+namespace lz::sim {
+namespace {
+
+const std::string kLoopback(kLoopbackHost);
+// Enough for any test and for days of a demo; the oldest entries go first.
+constexpr size_t kMaxLoggedRequests = 100000;
+// An idle kept-alive connection holds up Stop() for up to this long.
+constexpr time_t kKeepAliveSeconds = 1;
+
+}  // namespace
+
+std::string LoggedRequest::MaskedPath() const {
+    return MaskedTarget(ParseTarget(rawPath));
+}
+
+Simulator::Simulator(SimOptions options) : options_(std::move(options)), methods_(BuildMethodTable()) {
+    if (options_.demoData) LoadDemoData(state_);
+    std::exception_ptr failure;
+    try {
+        for (Role role : kAllRoles) Bind(role);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Serving starts once the listener list is complete, so no handler sees it grow. After a
+    // failure the bound ports are served only to be stopped: that closes them.
+    for (Listener& listener : listeners_) StartServing(listener);
+    if (failure) {
+        Stop();
+        std::rethrow_exception(failure);
+    }
+}
+
+Simulator::~Simulator() {
+    Stop();
+}
+
+void Simulator::Bind(Role role) {
+    Listener listener{role, 0, std::make_unique<httplib::Server>(), {}};
+    httplib::Server& server = *listener.server;
+    server.new_task_queue = [] { return new ConnectionThreads; };
+    server.set_keep_alive_timeout(kKeepAliveSeconds);
+    // Routing by regular expression would not cope with every decoded path (line breaks,
+    // very long texts), so the platform's GET requests are all taken here; other verbs fall
+    // through to httplib, which answers 404.
+    server.set_pre_routing_handler(
+        [this, role](const httplib::Request& request, httplib::Response& response) {
+            if (request.method != "GET" && request.method != "HEAD")
+                return httplib::Server::HandlerResponse::Unhandled;
+            MethodReply reply = Answer(role, request);
+            response.status = reply.status;
+            response.set_content(reply.body, reply.contentType);
+            return httplib::Server::HandlerResponse::Handled;
+        });
+
+    if (options_.portOffset) {
+        int port = DefaultPort(role) + *options_.portOffset;
+        if (port > 0 && port < 65536 && server.bind_to_port(kLoopback, port)) listener.port = port;
+    } else {
+        listener.port = server.bind_to_any_port(kLoopback);
+    }
+    if (listener.port <= 0) {
+        std::string wanted =
+            options_.portOffset ? std::to_string(DefaultPort(role) + *options_.portOffset) : "any";
+        throw std::runtime_error("cannot listen on " + kLoopback + " port " + wanted + " for " +
+                                 std::string(RoleName(role)));
+    }
+    listeners_.push_back(std::move(listener));
+}
+
+void Simulator::StartServing(Listener& listener) {
+    httplib::Server& server = *listener.server;
+    // stop() only works on a server that is already running, so wait until it is.
+    auto listenEnded = std::make_shared<std::atomic<bool>>(false);
+    listener.thread = std::thread([&server, listenEnded] {
+        server.listen_after_bind();
+        *listenEnded = true;
+    });
+    while (!server.is_running() && !*listenEnded) std::this_thread::yield();
+}
+
+void Simulator::Stop() {
+    {
+        std::lock_guard lock(controlMutex_);
+        if (stopping_) return;
+        stopping_ = true;
+    }
+    controlChanged_.notify_all();
+    for (Listener& listener : listeners_) listener.server->stop();
+    for (Listener& listener : listeners_) {
+        if (listener.thread.joinable()) listener.thread.join();
+    }
+}
+
+int Simulator::Port(Role role) const {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [role](const Listener& listener) { return listener.role == role; });
+    return it == listeners_.end() ? 0 : it->port;
+}
+
+MethodReply Simulator::Answer(Role role, const httplib::Request& request) {
+    RequestTarget target = ParseTarget(request.target);
+    LoggedRequest entry{Port(role),
+                        role,
+                        target.method,
+                        request.target,
+                        target.path,
+                        target.keys,
+                        std::chrono::steady_clock::now()};
+    Log(entry);
+    if (options_.onRequest) options_.onRequest(entry);
+    return Dispatch(role, target, entry.time);
+}
+
+MethodReply Simulator::Dispatch(Role role, const RequestTarget& target,
+                                std::chrono::steady_clock::time_point time) {
+    std::optional<Role> owner = RoleOf(target.method);
+    if (owner != role) return MethodReply::NotFound();
+    // Service methods take their keys after a slash; files and the number-segment
+    // service take a query.
+    if (target.separator == (IsServiceRole(role) ? '?' : '/')) return MethodReply::NotFound();
+
+    {
+        std::unique_lock lock(controlMutex_);
+        controlChanged_.wait(lock, [&] { return stopping_ || !hung_.contains(target.method); });
+        if (stopping_) return MethodReply::Bytes("", "text/plain", 503);
+        auto scripts = scripts_.find(target.method);
+        if (scripts != scripts_.end() && !scripts->second.empty()) {
+            Script& next = scripts->second.front();
+            MethodReply reply = next.reply;
+            if (next.remaining > 0 && --next.remaining == 0) scripts->second.pop_front();
+            return reply;
+        }
+    }
+
+    const MethodHandler* handler = methods_.Find(target.method);
+    if (!handler) return MethodReply::NotFound();
+    std::lock_guard lock(stateMutex_);
+    return (*handler)(MethodCall{role, target.method, target.keys, time}, state_);
+}
+
+void Simulator::Log(const LoggedRequest& entry) {
+    {
+        std::lock_guard lock(controlMutex_);
+        log_.push_back(entry);
+        if (log_.size() > kMaxLoggedRequests) log_.pop_front();
+    }
+    controlChanged_.notify_all();
+}
+
+void Simulator::AddScript(const std::string& method, MethodReply reply, int times) {
+    if (times == 0) return;
+    std::lock_guard lock(controlMutex_);
+    scripts_[method].push_back({std::move(reply), times < 0 ? -1 : times});
+}
+
+void Simulator::ScriptReply(const std::string& method, std::string_view utf8Body, int httpStatus, int times) {
+    AddScript(method, MethodReply::Text(utf8Body, httpStatus), times);
+}
+
+void Simulator::ScriptRawReply(const std::string& method, std::string bytes, int httpStatus, int times) {
+    AddScript(method, MethodReply::Bytes(std::move(bytes), "text/html; charset=gbk", httpStatus), times);
+}
+
+void Simulator::ClearScript(const std::string& method) {
+    std::lock_guard lock(controlMutex_);
+    scripts_.erase(method);
+}
+
+void Simulator::SetHang(const std::string& method, bool hang) {
+    {
+        std::lock_guard lock(controlMutex_);
+        if (hang) {
+            hung_.insert(method);
+        } else {
+            hung_.erase(method);
+        }
+    }
+    controlChanged_.notify_all();
+}
+
+std::vector<LoggedRequest> Simulator::Requests() const {
+    std::lock_guard lock(controlMutex_);
+    return {log_.begin(), log_.end()};
+}
+
+std::vector<LoggedRequest> Simulator::Requests(std::string_view method) const {
+    std::lock_guard lock(controlMutex_);
+    std::vector<LoggedRequest> matching;
+    std::copy_if(log_.begin(), log_.end(), std::back_inserter(matching),
+                 [method](const LoggedRequest& entry) { return entry.method == method; });
+    return matching;
+}
+
+void Simulator::ClearRequests() {
+    std::lock_guard lock(controlMutex_);
+    log_.clear();
+}
+
+bool Simulator::WaitForRequest(std::string_view method, size_t count,
+                               std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(controlMutex_);
+    return controlChanged_.wait_for(lock, timeout, [&] {
+        return static_cast<size_t>(std::count_if(
+                   log_.begin(), log_.end(),
+                   [method](const LoggedRequest& entry) { return entry.method == method; })) >= count;
+    });
+}
+
+void Simulator::AddAccount(Account account) {
+    std::lock_guard lock(stateMutex_);
+    state_.PutAccount(std::move(account));
+}
+
+void Simulator::PublishUpdate(std::string_view versionText, std::string zipBytes) {
+    std::lock_guard lock(stateMutex_);
+    state_.update = PublishedUpdate{std::string(versionText), std::move(zipBytes)};
+}
+
+}  // namespace lz::sim

@@ -1,0 +1,144 @@
+// lanzetong-sim: the platform simulator as a program, for trying the client by hand.
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sim/ClientEnvironment.h"
+#include "sim/Simulator.h"
+
+namespace {
+
+// Unprivileged by default: the platform's own ports (82, 83, ...) need root.
+constexpr int kDefaultPortOffset = 20000;
+
+struct Arguments {
+    int portOffset = kDefaultPortOffset;
+    bool demo = false;
+    bool printEnv = false;
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: lanzetong-sim [--port-offset N] [--demo] [--print-env]\n"
+           "  --port-offset N  listen on each platform port + N (default "
+        << kDefaultPortOffset
+        << ")\n"
+           "  --demo           load the demo accounts demo01 and shop01\n"
+           "  --print-env      print the client's environment as export lines and exit\n";
+}
+
+std::optional<int> ParseOffset(std::string_view text) {
+    try {
+        size_t used = 0;
+        int value = std::stoi(std::string(text), &used);
+        if (used != text.size()) return std::nullopt;
+        for (lz::sim::Role role : lz::sim::kAllRoles) {
+            int port = lz::sim::DefaultPort(role) + value;
+            if (port < 1 || port > 65535) return std::nullopt;
+        }
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--demo") {
+            arguments.demo = true;
+        } else if (arg == "--print-env") {
+            arguments.printEnv = true;
+        } else if (arg == "--port-offset" && i + 1 < argc) {
+            std::optional<int> offset = ParseOffset(argv[++i]);
+            if (!offset) {
+                std::cerr << "lanzetong-sim: --port-offset puts a port outside 1..65535\n";
+                return std::nullopt;
+            }
+            arguments.portOffset = *offset;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return arguments;
+}
+
+void PrintEnvironment(const std::function<int(lz::sim::Role)>& portOf) {
+    for (const auto& [name, value] : lz::sim::ClientEnvironment(portOf)) {
+        std::cout << "export " << name << "=" << value << "\n";
+    }
+}
+
+std::string Clock() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments) {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    if (arguments->printEnv) {
+        int offset = arguments->portOffset;
+        PrintEnvironment([offset](lz::sim::Role role) { return lz::sim::DefaultPort(role) + offset; });
+        return 0;
+    }
+
+    // Block the stop signals before any server thread starts, so that only sigwait sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    std::mutex printMutex;
+    lz::sim::SimOptions options;
+    options.demoData = arguments->demo;
+    options.portOffset = arguments->portOffset;
+    // Only the masked path is printed: the log on screen must not show passwords.
+    options.onRequest = [&printMutex](const lz::sim::LoggedRequest& request) {
+        std::lock_guard lock(printMutex);
+        std::cout << Clock() << " " << lz::sim::RoleName(request.role) << ":" << request.port << " "
+                  << request.MaskedPath() << std::endl;
+    };
+
+    try {
+        lz::sim::Simulator simulator(options);
+        {
+            std::lock_guard lock(printMutex);
+            std::cout << "lanzetong-sim listening:\n";
+            for (lz::sim::Role role : lz::sim::kAllRoles) {
+                std::cout << "  " << lz::sim::RoleName(role) << "\thttp://"
+                          << lz::sim::LoopbackAddress(simulator.Port(role)) << "\n";
+            }
+            if (arguments->demo) std::cout << "demo accounts: demo01 (normal), shop01 (merchant)\n";
+            std::cout << "client environment:\n";
+            PrintEnvironment([&simulator](lz::sim::Role role) { return simulator.Port(role); });
+            std::cout << "stop with Ctrl+C" << std::endl;
+        }
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        std::cout << "stopping" << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << "lanzetong-sim: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

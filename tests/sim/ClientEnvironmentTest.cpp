@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sim/ClientEnvironment.h"
+
+namespace lz::sim {
+namespace {
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+TEST(ClientEnvironment, OffsetPortsFollowThePlatformPorts) {
+    const Environment expected = {
+        {"LANZETONG_HOST", "127.0.0.1"},
+        {"LANZETONG_PORT_ACCOUNT", "20082"},
+        {"LANZETONG_PORT_PROJECT", "20083"},
+        {"LANZETONG_PORT_DOCKING", "20085"},
+        {"LANZETONG_PORT_TAKE", "20081"},
+        {"LANZETONG_PORT_RELEASE", "20107"},
+        {"LANZETONG_PORT_POLL", "58123"},
+        {"LANZETONG_PORT_RECORDS", "20130"},
+        {"LANZETONG_PORT_SEND", "21780"},
+        {"LANZETONG_PORT_WITHDRAW", "58123"},
+        {"LANZETONG_PORT_QR", "36899"},
+        {"LANZETONG_UPDATE_BASE", "127.0.0.1:28080"},
+        {"LANZETONG_NUMBER_SEGMENT_URL", "http://127.0.0.1:28081/mobile_segment?tel="},
+    };
+    EXPECT_EQ(ClientEnvironment([](Role role) { return DefaultPort(role) + 20000; }), expected);
+}
+
+std::string OutputOf(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return {};
+    std::string output;
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) output.append(buffer, n);
+    return output;
+}
+
+TEST(LanzetongSimProgram, PrintEnvGivesExportLinesOnly) {
+    std::string expected;
+    for (const auto& [name, value] : ClientEnvironment([](Role role) { return DefaultPort(role) + 21000; })) {
+        expected += "export " + name + "=" + value + "\n";
+    }
+    EXPECT_EQ(OutputOf(std::string(LANZETONG_SIM_PROGRAM) + " --port-offset 21000 --print-env"), expected);
+}
+
+TEST(LanzetongSimProgram, RefusesAnOffsetThatLeavesThePortRange) {
+    EXPECT_NE(
+        std::system((std::string(LANZETONG_SIM_PROGRAM) + " --port-offset 30000 --print-env >/dev/null 2>&1")
+                        .c_str()),
+        0);
+}
+
+}  // namespace
+}  // namespace lz::sim

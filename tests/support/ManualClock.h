@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+
+#include "ui/Clock.h"
+
+namespace lz::test {
+
+// A clock the test drives. Waits on the window thread move time forward at once (a
+// handler never blocks the test); waits on workers block until the test moves time
+// past their end, or until the worker is asked to stop.
+class ManualClock : public ui::Clock {
+public:
+    explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 12, 14), QTime(9, 0, 0)));
+    ~ManualClock() override;
+
+    QDateTime Now() override;
+    void Delay(int ms) override;
+
+    // Moves time forward and wakes the workers whose wait has ended.
+    void Advance(qint64 ms);
+    // Workers waiting in Delay for a time that has not come yet. A worker whose wait has
+    // just ended no longer counts, even before its thread has woken up.
+    int Sleepers();
+    // Milliseconds until the earliest of those waits ends; -1 when no worker waits.
+    qint64 NextWakeIn();
+    // Processes window events until at least n workers wait in Delay; false on time-out.
+    bool WaitForSleepers(int n, int timeoutMs = 10000);
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    QDateTime start_;
+    qint64 elapsedMs_ = 0;
+    // When each waiting worker's wait ends, in elapsed milliseconds.
+    std::multiset<qint64> wakeTimes_;
+};
+
+}  // namespace lz::test
