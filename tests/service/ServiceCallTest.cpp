@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "net/HttpRequest.h"
+#include "service/AccountState.h"
+#include "service/ServerConfig.h"
+#include "service/ServiceCall.h"
+#include "service/ServiceReply.h"
+#include "sim/Simulator.h"
+#include "support/SimClient.h"
+
+namespace lz {
+namespace {
+
+class ServiceCallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::PointClientAt(simulator_);
+        AccountState::Instance().userName = "demo01";
+        AccountState::Instance().password = "demo123456";
+    }
+
+    sim::Simulator simulator_{sim::SimOptions{.demoData = true}};
+    HttpRequest request_;
+};
+
+TEST_F(ServiceCallTest, SignReplyArrivesDecodedFromGbk) {
+    auto fields = ServiceReply::Fields(ServiceCall(request_, "sign"));
+    ASSERT_EQ(fields.size(), 11u);
+    EXPECT_EQ(fields[9], "800012345");
+    auto logged = simulator_.Requests("sign");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].port, simulator_.Port(sim::Role::Account));
+    EXPECT_EQ(logged[0].Value("password"), "demo123456");
+}
+
+TEST_F(ServiceCallTest, YhGxPathIsExactlyTheCredentials) {
+    AccountState::Instance().userName = "abc123";
+    AccountState::Instance().password = "Pw#1 x";
+    ServiceCall(request_, "yh_gx");
+    auto logged = simulator_.Requests("yh_gx");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].port, simulator_.Port(sim::Role::Docking));
+    EXPECT_EQ(logged[0].path, "/yh_gx/username=abc123&password=Pw#1 x");
+}
+
+TEST_F(ServiceCallTest, NonAsciiAndRecordMarkersArriveIntact) {
+    ServiceCall(request_, "yh_qh", {{"id", "1001"}, {"region", "上海"}, {"phone", "#c-1#c+"}});
+    auto logged = simulator_.Requests("yh_qh");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].Value("region"), "上海");
+    EXPECT_EQ(logged[0].Value("phone"), "#c-1#c+");
+}
+
+TEST_F(ServiceCallTest, StatusCodeIsIgnored) {
+    simulator_.ScriptReply("xg_mm", "成功", 500);
+    EXPECT_TRUE(ServiceReply::IsSuccess(ServiceCall(request_, "xg_mm")));
+}
+
+TEST_F(ServiceCallTest, MethodOnAnotherPortIsNotServed) {
+    ServerConfig::Instance().accountBase = ServerConfig::Instance().takeBase;
+    EXPECT_EQ(ServiceCall(request_, "sign").find("|"), std::string::npos);
+    EXPECT_EQ(request_.Status(), 404);
+    auto logged = simulator_.Requests("sign");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].port, simulator_.Port(sim::Role::Take));
+}
+
+TEST_F(ServiceCallTest, HungMethodGivesTheEmptyTextAfterTheTimeout) {
+    simulator_.SetHang("yh_gx", true);
+    auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ServiceCall(request_, "yh_gx"), "");
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(14900));
+    simulator_.SetHang("yh_gx", false);
+}
+
+TEST_F(ServiceCallTest, RefusedConnectionGivesTheEmptyText) {
+    simulator_.Stop();
+    EXPECT_EQ(ServiceCall(request_, "sign"), "");
+}
+
+}  // namespace
+}  // namespace lz
