@@ -1,0 +1,60 @@
+#include "app/SettingsDatabase.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "service/TextOps.h"
+#include "store/TableStore.h"
+
+namespace lz {
+namespace {
+
+constexpr const char* kDatabase = "设置";
+constexpr const char* kCredentialsTable = "商户信息";
+constexpr const char* kCredentialsId = "用户";
+constexpr const char* kCredentialsField = "用户";
+
+void MakePrivateDirectories(const std::string& path) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+        if (slash == std::string::npos) break;
+    }
+}
+
+}  // namespace
+
+SettingsDatabase::SettingsDatabase(std::string storeRoot, CredentialProtector protector)
+    : storeRoot_(std::move(storeRoot)), protector_(std::move(protector)) {}
+
+void SettingsDatabase::Prepare() {
+    MakePrivateDirectories(storeRoot_);
+    TableStore store;
+    std::string error;
+    store.CreateDatabase(storeRoot_, kDatabase, error);
+    for (const char* table : {"归属地", "用户", "标识", kCredentialsTable}) store.CreateTable(table, error);
+    store.OpenDatabase(storeRoot_, kDatabase);
+}
+
+std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadCredentials() const {
+    TableStore store;
+    if (!store.OpenDatabase(storeRoot_, kDatabase)) return std::nullopt;
+    std::string value, error;
+    if (!store.ReadText(kCredentialsTable, kCredentialsId, kCredentialsField, value, error) || value.empty()) {
+        return std::nullopt;
+    }
+    auto pieces = Split(value, "|");
+    if (pieces.size() < 2) return std::nullopt;
+    return Credentials{pieces[0], protector_.Unprotect(pieces[1]).value_or("")};
+}
+
+void SettingsDatabase::WriteCredentials(const std::string& userName, const std::string& password) const {
+    auto protectedPassword = protector_.Protect(password);
+    if (!protectedPassword) return;
+    TableStore store;
+    if (!store.OpenDatabase(storeRoot_, kDatabase)) return;
+    std::string error;
+    store.WriteText(kCredentialsTable, kCredentialsId, kCredentialsField, userName + "|" + *protectedPassword, error);
+}
+
+}  // namespace lz

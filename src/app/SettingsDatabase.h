@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/CredentialProtector.h"
+
+namespace lz {
+
+// The settings database "设置" under the store root: four tables, of which "商户信息"
+// keeps the remembered credentials as "user name|protected password".
+class SettingsDatabase {
+public:
+    SettingsDatabase(std::string storeRoot, CredentialProtector protector);
+
+    // Creates the root (mode 0700), the database and its four tables; every failure is
+    // ignored, since on later runs they exist already.
+    void Prepare();
+
+    struct Credentials {
+        std::string userName;
+        std::string password;  // empty when the protected part could not be opened
+    };
+    // The remembered credentials; nothing when none are stored or the value has no "|".
+    std::optional<Credentials> ReadCredentials() const;
+    // Remembers the credentials; gives up quietly when they cannot be protected or stored.
+    void WriteCredentials(const std::string& userName, const std::string& password) const;
+
+private:
+    std::string storeRoot_;
+    CredentialProtector protector_;
+};
+
+}  // namespace lz

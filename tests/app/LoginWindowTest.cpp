@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "app/LoginWindow.h"
+#include "app/NoticeWindow.h"
+#include "service/AccountState.h"
+#include "service/Gbk.h"
+#include "service/ServerConfig.h"
+#include "sim/Simulator.h"
+#include "store/TableStore.h"
+#include "support/Modal.h"
+#include "support/SimEnvironment.h"
+#include "ui/MessageBox.h"
+
+namespace lz {
+namespace {
+
+using test::Control;
+using ui::MessageBox;
+
+// The client's remembered credentials as they lie on disk.
+std::filesystem::path CredentialsFile(const std::string& storeRoot) {
+    return std::filesystem::path(storeRoot) / "设置" / "商户信息" / "211195" / "187167" / "用户.数据";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+class LoginWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        simulator_ = std::make_unique<sim::Simulator>(sim::SimOptions{.demoData = true});
+        test::ExportClientEnvironment(*simulator_);
+        ::setenv("LANZETONG_STORE_ROOT", (dir_.path().toStdString() + "/store").c_str(), 1);
+        ::setenv("LANZETONG_KEY_DIR", (dir_.path().toStdString() + "/keys").c_str(), 1);
+        AccountState::Instance() = AccountState{};
+        MessageBox::ClearShown();
+    }
+
+    std::string StoreRoot() const { return dir_.path().toStdString() + "/store"; }
+
+    // A login window after its start-up sequence, as the program shows it.
+    std::unique_ptr<LoginWindow> StartLoginWindow() {
+        auto window = std::make_unique<LoginWindow>([this](QWidget* login) {
+            ++mainWindowsOpened_;
+            loginHiddenWhenMainOpened_ = !login->isVisible();
+        });
+        EXPECT_TRUE(window->RunStartup());
+        window->show();
+        return window;
+    }
+
+    // Types into the boxes and clicks 登录, closing the notice when it opens.
+    void LogIn(LoginWindow& window, const std::string& user, const std::string& password) {
+        window.UserNameBox()->setText(QString::fromStdString(user));
+        window.PasswordBox()->setText(QString::fromStdString(password));
+        test::WhenModalOpens<NoticeWindow>([this](NoticeWindow* notice) {
+            noticeText_ = Control<QPlainTextEdit>(notice, "编辑框1")->toPlainText().toStdString();
+            notice->close();
+        });
+        Control<QPushButton>(&window, "按钮1")->click();
+    }
+
+    std::vector<std::string> ShownTexts() {
+        std::vector<std::string> texts;
+        for (const auto& shown : MessageBox::Shown()) texts.push_back(shown.text);
+        return texts;
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<sim::Simulator> simulator_;
+    int mainWindowsOpened_ = 0;
+    bool loginHiddenWhenMainOpened_ = false;
+    std::string noticeText_;
+};
+
+struct InputCase {
+    const char* name;
+    std::string typedUser;
+    std::string typedPassword;
+    std::string message;       // empty: the sign request goes out
+    std::string userInBox;     // what the box holds afterwards
+};
+
+class LoginInputTest : public LoginWindowTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(LoginInputTest, ChecksBeforeSending) {
+    const InputCase& c = GetParam();
+    auto window = StartLoginWindow();
+    simulator_->ClearRequests();
+    simulator_->ScriptReply("sign", "0|用户名或密码错误");
+    window->UserNameBox()->setText(QString::fromStdString(c.typedUser));
+    window->PasswordBox()->setText(QString::fromStdString(c.typedPassword));
+    Control<QPushButton>(window.get(), "按钮1")->click();
+
+    ASSERT_EQ(MessageBox::Shown().size(), 1u);
+    EXPECT_EQ(window->UserNameBox()->text().toStdString(), c.userInBox);
+    auto requests = simulator_->Requests("sign");
+    if (c.message.empty()) {
+        EXPECT_EQ(ShownTexts()[0], "0|用户名或密码错误");
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].Value("username"), c.userInBox);
+    } else {
+        EXPECT_EQ(ShownTexts()[0], c.message);
+        EXPECT_TRUE(requests.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginInputTest,
+    ::testing::Values(
+        InputCase{"SpacesGoUpperCaseStays", " Demo01\u3000", " demo 123456 ", "", "Demo01"},
+        InputCase{"ShortNameWithLongPassword", "demo1", "12345678901234567890", "用户名长度少于6位。", "demo1"},
+        InputCase{"LongNameAfterPasswordChecks", "abcdefghijklmnopq", "demo123456", "用户长度大于16位。",
+                  "abcdefghijklmnopq"},
+        InputCase{"ChineseBeforeLengthChecks", "演示", "1", "用户名不支持中文或字符", "演示"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(LoginWindowTest, ShortOrMerchantRepliesOpenNothing) {
+    auto window = StartLoginWindow();
+    simulator_->ScriptReply("sign", "1|2|3|4|5|6|7|8|9|10");
+    LogIn(*window, "demo01", "demo123456");
+    LogIn(*window, "shop01", "shop123456");
+    simulator_->Stop();
+    LogIn(*window, "demo01", "demo123456");
+
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端", ""}));
+    EXPECT_EQ(mainWindowsOpened_, 0);
+    EXPECT_FALSE(std::filesystem::exists(CredentialsFile(StoreRoot())));
+    // The merchant reply still filled the account state before it was refused.
+    EXPECT_EQ(AccountState::Instance().userName, "shop01");
+}
+
+TEST_F(LoginWindowTest, SuccessFillsTheAccountAndRemembersTheCredentials) {
+    simulator_->WithState([](sim::SimState& state) {
+        state.announcement = "系统公告：今日维护";
+        return 0;
+    });
+    simulator_->AddAccount({.userName = "Alice01", .password = "pa55word#1", .balance = "12.50",
+                            .withdrawable = "3.00", .securityQuestion = "你喜欢的颜色？", .contactQq = "10001",
+                            .realName = "王五", .alipayAccount = "alice@example.com"});
+    auto window = StartLoginWindow();
+    LogIn(*window, "Alice01", "pa55word#1");
+
+    EXPECT_TRUE(MessageBox::Shown().empty());
+    const AccountState& account = AccountState::Instance();
+    EXPECT_EQ(account.userName, "Alice01");
+    EXPECT_EQ(account.password, "pa55word#1");
+    EXPECT_EQ(account.balance, "12.50");
+    EXPECT_EQ(account.withdrawable, "3.00");
+    EXPECT_EQ(account.securityQuestion, "你喜欢的颜色？");
+    EXPECT_EQ(account.contactQq, "10001");
+    EXPECT_EQ(account.realName, "王五");
+    EXPECT_EQ(account.alipayAccount, "alice@example.com");
+    EXPECT_EQ(account.announcement, "系统公告：今日维护");
+    EXPECT_FALSE(account.serviceQq.empty());
+    EXPECT_EQ(noticeText_, "系统公告：今日维护");
+    EXPECT_EQ(mainWindowsOpened_, 1);
+    EXPECT_TRUE(loginHiddenWhenMainOpened_);
+
+    const std::string stored = GbkToUtf8(ReadFile(CredentialsFile(StoreRoot())));
+    EXPECT_EQ(stored.rfind("Alice01|enc1:", 0), 0u);
+    EXPECT_EQ(stored.find("pa55word"), std::string::npos);
+    EXPECT_EQ(ModeOf(CredentialsFile(StoreRoot())), 0600u);
+    EXPECT_EQ(ModeOf(std::filesystem::path(StoreRoot()) / "设置"), 0700u);
+    EXPECT_EQ(ModeOf(dir_.path().toStdString() + "/keys/credentials.key"), 0600u);
+
+    // The next start shows the same credentials.
+    window.reset();
+    auto next = StartLoginWindow();
+    EXPECT_EQ(next->UserNameBox()->text().toStdString(), "Alice01");
+    EXPECT_EQ(next->PasswordBox()->text().toStdString(), "pa55word#1");
+}
+
+TEST_F(LoginWindowTest, RememberedValuesFromDisk) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string user, password;
+    };
+    for (const Case& c : {Case{"PlainLegacyValue", "olduser1|oldpass1", "olduser1", "oldpass1"},
+                          Case{"TamperedValue", "olduser1|enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA==",
+                               "olduser1", ""},
+                          Case{"NoSeparator", "olduser1", "", ""}}) {
+        SCOPED_TRACE(c.name);
+        {
+            auto first = StartLoginWindow();  // prepares the database
+        }
+        TableStore store;
+        std::string error;
+        ASSERT_TRUE(store.OpenDatabase(StoreRoot(), "设置"));
+        ASSERT_TRUE(store.WriteText("商户信息", "用户", "用户", c.stored, error)) << error;
+        auto window = StartLoginWindow();
+        EXPECT_EQ(window->UserNameBox()->text().toStdString(), c.user);
+        EXPECT_EQ(window->PasswordBox()->text().toStdString(), c.password);
+    }
+}
+
+TEST_F(LoginWindowTest, FindPasswordWithoutStoredCredentialsShowsAnEmptyNumber) {
+    auto window = StartLoginWindow();
+    Control<QPushButton>(window.get(), "按钮_找回密码")->click();
+    auto shown = MessageBox::Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "为保障用户资金安全!请联系客服QQ: ");
+    EXPECT_EQ(shown[0].title, "安全提示");
+    EXPECT_EQ(shown[0].icon, ui::Icon::None);
+}
+
+TEST_F(LoginWindowTest, StartupSignRequestFetchesTheServiceNumber) {
+    {
+        auto window = StartLoginWindow();
+        LogIn(*window, "demo01", "demo123456");
+    }
+    AccountState::Instance() = AccountState{};
+    auto window = StartLoginWindow();
+    EXPECT_EQ(AccountState::Instance().serviceQq, "800012345");
+    EXPECT_TRUE(AccountState::Instance().userName.empty());
+    MessageBox::ClearShown();
+    Control<QPushButton>(window.get(), "按钮_找回密码")->click();
+    EXPECT_EQ(MessageBox::Shown().at(0).text, "为保障用户资金安全!请联系客服QQ: 800012345");
+}
+
+}  // namespace
+}  // namespace lz
