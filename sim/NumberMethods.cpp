@@ -98,7 +98,9 @@ MethodReply TakeNumber(const MethodCall& call, SimState& state) {
 }
 
 // yh_qm: "0|number|没有收到短信" until the SMS is in, then "1|number|SMS" once; the SMS is
-// charged at the project's price and the number goes back to the pool.
+// charged at the project's price and the number goes back to the pool. The number alone
+// names what is asked for: clients send the project chosen now, which need not be the one
+// the number was taken for.
 MethodReply PollSms(const MethodCall& call, SimState& state) {
     const std::string number(call.Value("phone"));
     Account* account = Caller(call, state);

@@ -10,9 +10,14 @@ int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow)
     QApplication app(argc, argv);
     TableStore::ProcessLock();
 
-    LoginWindow login(std::move(openMainWindow));
-    if (!login.RunStartup()) return 0;
-    login.show();
+    // The main window destroys the login window on its first activation, and an update
+    // destroys it when its own window opens, so it lives on the heap.
+    auto* login = new LoginWindow(std::move(openMainWindow));
+    if (!login->RunStartup()) {
+        delete login;
+        return 0;
+    }
+    login->show();
     return app.exec();
 }
 

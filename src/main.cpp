@@ -1,0 +1,10 @@
+#include "app/Program.h"
+#include "main/MainWindow.h"
+
+int main(int argc, char** argv) {
+    return lz::RunClient(argc, argv, [](QWidget* loginWindow) {
+        // Lives until the process ends.
+        auto* mainWindow = new lz::MainWindow(loginWindow);
+        mainWindow->show();
+    });
+}

@@ -1,0 +1,38 @@
+#include "main/AttributionWorker.h"
+
+#include "main/MainWindow.h"
+#include "main/NumberRegion.h"
+#include "main/NumberRow.h"
+#include "main/NumberRowLookup.h"
+#include "net/HttpRequest.h"
+#include "text/PatternMatcher.h"
+#include "ui/Clock.h"
+#include "ui/Controls.h"
+#include "ui/Worker.h"
+
+namespace lz {
+namespace {
+
+constexpr int kPauseBetweenPassesMs = 500;
+
+}  // namespace
+
+void AttributionWorker(MainWindow& window) {
+    ui::ReportList* list = window.Design().超级列表框_取码_列表框;
+    HttpRequest request;
+    PatternMatcher matcher;
+    while (!ui::StopRequested()) {
+        const int rows = ui::ListRowCount(list);
+        for (int row = 0; row < rows && !ui::StopRequested(); ++row) {
+            const std::string number = ui::ListCell(list, row, NumberRow::kNumber);
+            if (number.empty() || !ui::ListCell(list, row, NumberRow::kRegion).empty()) continue;
+            const std::string region = LookupNumberRegion(request, matcher, number);
+            // The list may have changed during the lookup; the answer belongs to this number.
+            const int current = CurrentRowOf(list, row, number);
+            if (current >= 0) ui::ListSetCell(list, current, NumberRow::kRegion, region);
+        }
+        ui::Delay(kPauseBetweenPassesMs);
+    }
+}
+
+}  // namespace lz

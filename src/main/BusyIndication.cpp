@@ -1,0 +1,25 @@
+#include "main/BusyIndication.h"
+
+#include <QProgressBar>
+
+#include "main/MainWindow.h"
+#include "ui/Clock.h"
+#include "ui/Controls.h"
+
+namespace lz {
+
+void BeginBusy(MainWindow& window, QProgressBar* bar) {
+    window.SetWindowEnabled(false);
+    ui::SetControlVisible(bar, true);
+    for (int step = 1; step <= 5; ++step) {
+        ui::SetProgress(bar, step * 20);
+        ui::Delay(100);
+    }
+}
+
+void EndBusy(MainWindow& window, QProgressBar* bar) {
+    window.SetWindowEnabled(true);
+    ui::SetControlVisible(bar, false);
+}
+
+}  // namespace lz

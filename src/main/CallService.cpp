@@ -1,0 +1,16 @@
+#include "main/CallService.h"
+
+#include "net/HttpRequest.h"
+#include "ui/BlockingCall.h"
+
+namespace lz {
+
+std::string CallService(std::string_view method, const ServiceParams& params) {
+    return ui::RunWithoutFreezing([&] {
+        // Created on the thread that does the transfer: a request object never changes threads.
+        HttpRequest request;
+        return ServiceCall(request, method, params);
+    });
+}
+
+}  // namespace lz

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "main/MainWindowDesign.h"
+#include "main/SharedText.h"
+
+namespace lz {
+
+namespace ui {
+class WorkerThread;
+}
+
+class DeveloperApiWindow;
+
+// The working window after login: toolbar, ten pages, status bar. It lives until the
+// program ends, which only its exit confirmation does.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // loginWindow (a heap object) is destroyed when this window is first activated.
+    explicit MainWindow(QWidget* loginWindow);
+    ~MainWindow() override;
+
+    // Every control by its design name. Workers reach them only through ui/Controls.h.
+    const MainWindowDesign& Design() const { return design_; }
+
+    // The loop flag of bulk takes: "1", or "2" while 不过滤已做号码 is ticked.
+    SharedText& TakeLoopFlag() { return takeLoopFlag_; }
+    // The name fields (field 1) of the send projects in 组合框_发短信_项目列表, in drop-down
+    // order, each followed by CR LF.
+    SharedText& SendProjectLines() { return sendProjectLines_; }
+
+    // Disables or enables the whole window with all its controls; callable from any thread.
+    // The keyboard focus survives: it is back where it was once the window is enabled.
+    void SetWindowEnabled(bool enabled);
+    // Makes a page of 高级选择夹1 current (window thread).
+    void ShowPage(MainWindowDesign::Page page);
+    // Background threads of the window (window thread only): StartWorker for work that ends
+    // by itself, StartLoop for a loop that runs until the process ends. Destroying the window
+    // asks them all to stop and waits for them.
+    void StartWorker(std::function<void()> body);
+    void StartLoop(std::function<void()> body);
+    // True while work started by StartWorker is still running.
+    bool WorkersBusy() const;
+    // "退出用户端" with OK and Cancel; OK ends the process at once.
+    void ConfirmExit();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FirstActivation();
+    void WriteStatusBar();
+    void StartBackgroundThreads();
+    void WireToolbar();
+    void OpenDeveloperHelp();
+
+    MainWindowDesign design_;
+    QPointer<QWidget> loginWindow_;
+    QPointer<DeveloperApiWindow> developerHelp_;
+    QPointer<QWidget> focusWhileDisabled_;
+    SharedText takeLoopFlag_;
+    SharedText sendProjectLines_;
+    bool activated_ = false;
+    // Declared last: the threads use everything above and must stop first.
+    std::vector<std::unique_ptr<ui::WorkerThread>> loops_;
+    std::vector<std::unique_ptr<ui::WorkerThread>> workers_;
+};
+
+}  // namespace lz

@@ -1,0 +1,86 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace lz {
+
+// The twelve menus of the main window, opened only as pop-ups at the mouse position.
+// Each menu is named after its design name; its items come in design order.
+struct MainWindowMenus {
+    struct {
+        QMenu* menu;
+        QAction* 收藏;
+    } 短信收藏项目;
+    struct {
+        QMenu* menu;
+        QAction* 取消收藏;
+    } 取消收藏项目;
+    struct {
+        QMenu* menu;
+        QAction* 复制对接码;
+        QAction* 暂停对接;
+        QAction* 删除对接;
+        QAction* 刷新;
+    } 暂停对接;
+    struct {
+        QMenu* menu;
+        QAction* 复制对接码;
+        QAction* 恢复对接;
+        QAction* 删除对接;
+        QAction* 刷新;
+    } 恢复对接;
+    struct {
+        QMenu* menu;
+        QAction* 复制手机号码;
+        QAction* 复制验证码;
+        QAction* 复制全部手机号码;
+        QAction* 复制短信内容;
+        QAction* 再次使用号码;
+        QAction* 释放号码;
+        QAction* 拉黑号码;
+    } 取号功能;
+    struct {
+        QMenu* menu;
+        QAction* 修改密码;
+        QAction* 个人信息;
+        QAction* 安全设置;
+    } 安全中心;
+    struct {
+        QMenu* menu;
+        QAction* 提现;
+        QAction* 提现记录;
+        QAction* 充值记录;
+        QAction* 短信记录;
+        QAction* 推荐人奖励明细;
+    } 资金操作;
+    struct {
+        QMenu* menu;
+        QAction* 复制手机号码;
+        QAction* 复制短信内容;
+    } 资金明细复制;
+    struct {
+        QMenu* menu;
+        QAction* 复制订单号;
+        QAction* 刷新;
+    } 复制订单;
+    struct {
+        QMenu* menu;
+        QAction* 刷新;
+    } 提现刷新;
+    struct {
+        QMenu* menu;
+        QAction* 刷新;
+    } 专属刷新;
+    struct {
+        QMenu* menu;
+        QAction* 加入专属;
+        QAction* 刷新;
+    } 公开加入专属;
+};
+
+// Creates the menus as children of the window.
+MainWindowMenus BuildMainWindowMenus(QWidget* window);
+
+}  // namespace lz

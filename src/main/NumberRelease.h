@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+namespace lz {
+
+class MainWindow;
+
+// Giving numbers back (yh_sf) or blacklisting them (yh_lh). Every number goes under the
+// project ID it was taken for (its row's column 7), and rows are removed whatever the
+// server answers: a number that could not be released stays taken on the server until the
+// platform frees it.
+struct NumberDisposal {
+    std::string_view method;
+    // The confirmation, asked with the action's own name.
+    std::string_view question;
+};
+inline constexpr NumberDisposal kRelease{"yh_sf", "释放号码"};
+inline constexpr NumberDisposal kBlacklist{"yh_lh", "拉黑号码"};
+
+// The selected row, after the confirmation (menu items 释放号码 and 拉黑号码).
+void DisposeSelectedNumber(MainWindow& window, const NumberDisposal& disposal);
+
+// Every row, after the confirmation and with the take buttons disabled meanwhile (buttons
+// 释放号码 and 号码加黑).
+void DisposeAllNumbers(MainWindow& window, const NumberDisposal& disposal);
+
+// Every row without asking, on the caller's thread, 200 ms apart, with the progress label
+// shown meanwhile; the list ends empty. Every take starts with this.
+void EmptyNumberList(MainWindow& window, const NumberDisposal& disposal);
+
+// The four take buttons go on and off together.
+void SetTakeButtonsEnabled(MainWindow& window, bool enabled);
+
+}  // namespace lz

@@ -1,0 +1,133 @@
+#include "main/NumberTaking.h"
+
+#include <QCheckBox>
+
+#include "main/CallService.h"
+#include "main/DateTimeText.h"
+#include "main/MainWindow.h"
+#include "main/NumberRelease.h"
+#include "main/NumberRow.h"
+#include "main/SharedText.h"
+#include "main/TakeProject.h"
+#include "service/ServiceReply.h"
+#include "service/TextOps.h"
+#include "ui/Clock.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+#include "ui/Worker.h"
+
+namespace lz {
+namespace {
+
+constexpr long long kMaxNumbersPerTake = 10;
+constexpr int kPauseAfterTakeMs = 500;
+
+// A filter drop-down sends nothing for its first entry (默认), else its entry index.
+std::string FilterIndex(QComboBox* combo) {
+    const int index = ui::ComboSelectedIndex(combo);
+    return index <= 0 ? std::string() : std::to_string(index);
+}
+
+// The region filter sends the region name itself.
+std::string RegionFilter(QComboBox* combo) {
+    return ui::ComboSelectedIndex(combo) <= 0 ? std::string() : ui::ComboSelectedText(combo);
+}
+
+bool IsTaken(const std::vector<std::string>& fields) {
+    return fields.size() >= 2 && ServiceReply::IsStatusOk(fields);
+}
+
+void AddNumberRow(MainWindow& window, const std::string& number, const std::string& projectId) {
+    ui::ReportList* list = window.Design().超级列表框_取码_列表框;
+    const std::string sequence = std::to_string(ui::ListRowCount(list) + 1);
+    ui::ListAppendRow(list, {sequence, number, "", "", "", "", DateTimeText(ui::Now()), projectId});
+}
+
+void ShowTakeFailure(MainWindow& window, const std::string& reply) {
+    ui::MessageBox::Info(ServiceReply::FailureText(reply), &window);
+}
+
+}  // namespace
+
+void TakeNumbersWorker(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    const long long count = LeadingInteger(ui::EditText(d.编辑框_取号_获取数量));
+    if (count > kMaxNumbersPerTake) {
+        ui::MessageBox::Info("一次最多只能取10个号码", &window);
+        return;
+    }
+
+    SetTakeButtonsEnabled(window, false);
+    const TakeProject project = ReadTakeProject(d.组合框_取号_项目列表);
+    if (project.AllowsTaking()) {
+        EmptyNumberList(window, kRelease);
+        ui::SetEditText(d.编辑框_取号_指定, "");
+        const ServiceParams params = {
+            {"id", project.idText},
+            {"operator", FilterIndex(d.组合框_运营商)},
+            {"region", RegionFilter(d.组合框_地区)},
+            {"card", FilterIndex(d.组合框_卡型)},
+            {"loop", window.TakeLoopFlag().Get()},
+        };
+        for (long long attempt = 0; attempt < count && !ui::StopRequested(); ++attempt) {
+            const std::string reply = CallService("yh_qh", params);
+            const std::vector<std::string> fields = ServiceReply::Fields(reply);
+            if (IsTaken(fields)) {
+                AddNumberRow(window, fields[1], project.idText);
+            } else if (!fields.empty() && ui::ListRowCount(d.超级列表框_取码_列表框) == 0) {
+                // Refused before anything was taken: say why and stop. Later refusals are
+                // silent and the run goes on.
+                ShowTakeFailure(window, reply);
+                break;
+            }
+            ui::Delay(kPauseAfterTakeMs);
+        }
+    }
+    SetTakeButtonsEnabled(window, true);
+}
+
+void TakeSpecifiedNumber(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    SetTakeButtonsEnabled(window, false);
+    const TakeProject project = ReadTakeProject(d.组合框_取号_项目列表);
+    const std::string wanted = ui::EditText(d.编辑框_取号_指定);
+    if (project.AllowsTaking() && !wanted.empty()) {
+        EmptyNumberList(window, kRelease);
+        const std::string reply = CallService("yh_qh", {{"id", project.idText}, {"phone", wanted}});
+        const std::vector<std::string> fields = ServiceReply::Fields(reply);
+        if (IsTaken(fields)) {
+            AddNumberRow(window, fields[1], project.idText);
+        } else if (!fields.empty()) {
+            ShowTakeFailure(window, reply);
+        }
+    }
+    SetTakeButtonsEnabled(window, true);
+}
+
+void ReuseNumber(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    const TakeProject project = ReadTakeProject(d.组合框_取号_项目列表);
+    if (!project.AllowsTaking()) return;
+    ui::ReportList* list = d.超级列表框_取码_列表框;
+    const int row = ui::ListSelectedRow(list);
+    const std::string number = ui::ListCell(list, row, NumberRow::kNumber);
+    if (number.empty()) return;
+
+    ui::SetControlEnabled(&window, false);
+    const std::string reply = CallService("yh_qh", {{"id", project.idText}, {"phone", number}});
+    const std::vector<std::string> fields = ServiceReply::Fields(reply);
+    if (IsTaken(fields)) {
+        ui::ListSetCell(list, row, NumberRow::kNumber, fields[1]);
+        ui::ListSetCell(list, row, NumberRow::kStatus, kStatusNoSmsYet);
+        ui::ListSetCell(list, row, NumberRow::kTakeTime, DateTimeText(ui::Now()));
+    } else {
+        ShowTakeFailure(window, reply);
+    }
+    ui::SetControlEnabled(&window, true);
+}
+
+void UpdateTakeLoopFlag(MainWindow& window) {
+    window.TakeLoopFlag().Set(ui::IsChecked(window.Design().选择框_取号_不过滤) ? "2" : "1");
+}
+
+}  // namespace lz
