@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  qt6-base-dev qt6-multimedia-dev
   libcurl4-openssl-dev libzip-dev libsodium-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev
-  xvfb xauth x11-apps imagemagick fonts-wqy-microhei
-  minisign zip
+  xvfb xauth fonts-wqy-microhei
+  minisign
 )
 
 missing=()
@@ -29,5 +29,5 @@ if ((EUID != 0)); then
   sudo_cmd=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
+"${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
