@@ -69,7 +69,7 @@ protected:
     void LogIn(LoginWindow& window, const std::string& user, const std::string& password) {
         window.UserNameBox()->setText(QString::fromStdString(user));
         window.PasswordBox()->setText(QString::fromStdString(password));
-        test::WhenModalOpens<NoticeWindow>([this](NoticeWindow* notice) {
+        auto watch = test::WhenModalOpens<NoticeWindow>([this](NoticeWindow* notice) {
             noticeText_ = Control<QPlainTextEdit>(notice, "编辑框1")->toPlainText().toStdString();
             notice->close();
         });

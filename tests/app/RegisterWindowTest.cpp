@@ -47,7 +47,7 @@ protected:
     // is still open. Returns whether it had closed itself.
     bool Register(const Form& form) {
         bool closedItself = true;
-        test::WhenModalOpens<RegisterWindow>([&](RegisterWindow* window) {
+        auto watch = test::WhenModalOpens<RegisterWindow>([&](RegisterWindow* window) {
             auto set = [window](const char* name, const std::string& text) {
                 Control<QLineEdit>(window, name)->setText(QString::fromStdString(text));
             };
@@ -138,7 +138,7 @@ TEST_F(RegisterWindowTest, LocalChecksAndServerRefusalsKeepTheWindowOpen) {
 TEST_F(RegisterWindowTest, RegisteredAccountCanLogInAtOnce) {
     ASSERT_TRUE(Register(Form{}));
     simulator_->ClearRequests();
-    test::WhenModalOpens<QDialog>([](QDialog* notice) { notice->close(); });
+    auto watch = test::WhenModalOpens<QDialog>([](QDialog* notice) { notice->close(); });
     Control<QPushButton>(login_.get(), "按钮1")->click();
     EXPECT_EQ(AccountState::Instance().userName, "newuser01");
     EXPECT_EQ(AccountState::Instance().realName, "张三");

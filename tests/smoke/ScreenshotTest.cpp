@@ -70,7 +70,7 @@ TEST(ScreenshotTest, LoginAndMainWindowOnAnXDisplay) {
     ASSERT_TRUE(loginShot.save(ArtifactPath("login-window.png")));
     EXPECT_GT(DistinctColours(loginShot), 16);
 
-    test::WhenModalOpens<NoticeWindow>([](NoticeWindow* notice) {
+    auto watch = test::WhenModalOpens<NoticeWindow>([](NoticeWindow* notice) {
         QTest::qWait(300);
         Screenshot(notice).save(ArtifactPath("notice-window.png"));
         notice->close();

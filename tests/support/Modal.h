@@ -8,19 +8,21 @@
 
 namespace lz::test {
 
-// Runs act(window) as soon as a modal window of type W is open, so that a test can click
-// a button whose handler blocks in that window's own message loop.
+// Runs act(window) once, as soon as a modal window of type W is open, so that a test can
+// click a button whose handler blocks in that window's own message loop. The watch ends
+// when the returned handle goes, so a window that never opened cannot trigger it later.
 template <class W>
-void WhenModalOpens(std::function<void(W*)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+[[nodiscard]] std::unique_ptr<QTimer> WhenModalOpens(std::function<void(W*)> act) {
+    auto timer = std::make_unique<QTimer>();
+    QTimer* raw = timer.get();
+    QObject::connect(raw, &QTimer::timeout, [raw, act = std::move(act)] {
         if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
+            raw->stop();
             act(window);
         }
     });
-    timer->start(5);
+    raw->start(5);
+    return timer;
 }
 
 // Finds a control of a window by its design name.
