@@ -1,5 +1,7 @@
 #include "sim/Simulator.h"
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 #include <algorithm>
@@ -53,6 +55,14 @@ void Simulator::Bind(Role role) {
     httplib::Server& server = *listener.server;
     server.new_task_queue = [] { return new ConnectionThreads; };
     server.set_keep_alive_timeout(kKeepAliveSeconds);
+    // A fixed port may still be held by a closed connection in TIME_WAIT, for instance a
+    // client of an earlier run that happened to get that port; SO_REUSEADDR lets the server
+    // take it while a live listener still refuses. httplib itself only sets SO_REUSEPORT
+    // here, which would also let two simulators share a port.
+    server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     // Routing by regular expression would not cope with every decoded path (line breaks,
     // very long texts), so the platform's GET requests are all taken here; other verbs fall
     // through to httplib, which answers 404.
