@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/PrivateDirectory.h"
+
 namespace lz {
 namespace {
 
@@ -17,17 +19,6 @@ constexpr size_t kKeyBytes = crypto_secretbox_KEYBYTES;
 bool SodiumReady() {
     static const bool ready = sodium_init() >= 0;
     return ready;
-}
-
-// Creates every missing directory of path with mode 0700.
-bool MakePrivateDirectory(const std::string& path) {
-    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
-        std::string prefix = path.substr(0, slash);
-        if (!prefix.empty() && ::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) break;
-    }
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::optional<std::string> ReadWhole(int fd, size_t expected) {
@@ -80,7 +71,7 @@ std::optional<std::string> CredentialProtector::LoadKey(bool create) const {
         ::close(fd);
         return key;
     }
-    if (!create || !MakePrivateDirectory(keyDirectory_)) return std::nullopt;
+    if (!create || !MakePrivateDirectories(keyDirectory_)) return std::nullopt;
 
     // Write the new key under a temporary name and link it into place, so that a second
     // instance starting at the same moment ends up with the same key as this one.

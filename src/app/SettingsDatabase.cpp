@@ -1,9 +1,6 @@
 #include "app/SettingsDatabase.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
+#include "app/PrivateDirectory.h"
 #include "service/TextOps.h"
 #include "store/TableStore.h"
 
@@ -14,13 +11,6 @@ constexpr const char* kDatabase = "设置";
 constexpr const char* kCredentialsTable = "商户信息";
 constexpr const char* kCredentialsId = "用户";
 constexpr const char* kCredentialsField = "用户";
-
-void MakePrivateDirectories(const std::string& path) {
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        ::mkdir(path.substr(0, slash).c_str(), 0700);
-        if (slash == std::string::npos) break;
-    }
-}
 
 }  // namespace
 
