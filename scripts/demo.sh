@@ -22,6 +22,11 @@ for _ in $(seq 100); do
   if (exec 3<>"/dev/tcp/127.0.0.1/$LANZETONG_PORT_ACCOUNT") 2>/dev/null; then break; fi
   sleep 0.1
 done
+if ! kill -0 "$sim_pid" 2>/dev/null; then
+  echo "The simulator could not start; a port may be in use. Try another offset:" >&2
+  echo "    LANZETONG_DEMO_PORT_OFFSET=21000 $0" >&2
+  exit 1
+fi
 
 echo
 echo "Demo account: user name demo01, password demo123456"

@@ -187,6 +187,19 @@ TEST_F(LoginWindowTest, SuccessFillsTheAccountAndRemembersTheCredentials) {
     EXPECT_EQ(next->PasswordBox()->text().toStdString(), "pa55word#1");
 }
 
+TEST_F(LoginWindowTest, FieldsPastTheEleventhAreIgnored) {
+    auto window = StartLoginWindow();
+    simulator_->ScriptReply("sign", "0.5|0.1|x|y|问题|123|赵六|zl@example.com|公告|900|普通|extra|more");
+    LogIn(*window, "demo01", "demo123456");
+    const AccountState& account = AccountState::Instance();
+    EXPECT_EQ(account.balance, "0.5");
+    EXPECT_EQ(account.securityQuestion, "问题");
+    EXPECT_EQ(account.announcement, "公告");
+    EXPECT_EQ(account.serviceQq, "900");
+    EXPECT_EQ(mainWindowsOpened_, 1);
+    EXPECT_TRUE(MessageBox::Shown().empty());
+}
+
 TEST_F(LoginWindowTest, RememberedValuesFromDisk) {
     struct Case {
         const char* name;

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "RawGet.h"
@@ -36,10 +37,23 @@ private:
 constexpr int kOffset = 25437;
 
 TEST(SimulatorLifecycle, FixedPortsFollowTheOffset) {
-    SimOptions options;
-    options.portOffset = kOffset;
-    Simulator sim(options);
-    for (Role role : kAllRoles) EXPECT_EQ(sim.Port(role), DefaultPort(role) + kOffset) << RoleName(role);
+    // Some fixed ports lie in the system's range for outgoing connections, where a closed
+    // client connection of another test can hold one for a minute; another offset serves.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SimOptions options;
+        options.portOffset = kOffset + attempt * 11;
+        std::unique_ptr<Simulator> sim;
+        try {
+            sim = std::make_unique<Simulator>(options);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        for (Role role : kAllRoles) {
+            EXPECT_EQ(sim->Port(role), DefaultPort(role) + *options.portOffset) << RoleName(role);
+        }
+        return;
+    }
+    FAIL() << "no offset could be bound";
 }
 
 TEST(SimulatorLifecycle, TakenPortFailsConstructionAndFreesTheOthers) {
