@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 
@@ -15,8 +14,8 @@
 #include "service/ServerConfig.h"
 #include "sim/Simulator.h"
 #include "store/TableStore.h"
+#include "FreshClient.h"
 #include "support/Modal.h"
-#include "support/SimEnvironment.h"
 #include "ui/MessageBox.h"
 
 namespace lz {
@@ -41,19 +40,8 @@ mode_t ModeOf(const std::filesystem::path& path) {
     return info.st_mode & 0777;
 }
 
-class LoginWindowTest : public ::testing::Test {
+class LoginWindowTest : public test::FreshClient {
 protected:
-    void SetUp() override {
-        simulator_ = std::make_unique<sim::Simulator>(sim::SimOptions{.demoData = true});
-        test::ExportClientEnvironment(*simulator_);
-        ::setenv("LANZETONG_STORE_ROOT", (dir_.path().toStdString() + "/store").c_str(), 1);
-        ::setenv("LANZETONG_KEY_DIR", (dir_.path().toStdString() + "/keys").c_str(), 1);
-        AccountState::Instance() = AccountState{};
-        MessageBox::ClearShown();
-    }
-
-    std::string StoreRoot() const { return dir_.path().toStdString() + "/store"; }
-
     // A login window after its start-up sequence, as the program shows it.
     std::unique_ptr<LoginWindow> StartLoginWindow() {
         auto window = std::make_unique<LoginWindow>([this](QWidget* login) {
@@ -82,8 +70,6 @@ protected:
         return texts;
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<sim::Simulator> simulator_;
     int mainWindowsOpened_ = 0;
     bool loginHiddenWhenMainOpened_ = false;
     std::string noticeText_;
@@ -178,7 +164,7 @@ TEST_F(LoginWindowTest, SuccessFillsTheAccountAndRemembersTheCredentials) {
     EXPECT_EQ(stored.find("pa55word"), std::string::npos);
     EXPECT_EQ(ModeOf(CredentialsFile(StoreRoot())), 0600u);
     EXPECT_EQ(ModeOf(std::filesystem::path(StoreRoot()) / "设置"), 0700u);
-    EXPECT_EQ(ModeOf(dir_.path().toStdString() + "/keys/credentials.key"), 0600u);
+    EXPECT_EQ(ModeOf(KeyDirectory() + "/credentials.key"), 0600u);
 
     // The next start shows the same credentials.
     window.reset();

@@ -3,14 +3,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "app/LoginWindow.h"
 #include "app/RegisterWindow.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
+#include "FreshClient.h"
 #include "support/Modal.h"
-#include "support/SimEnvironment.h"
 #include "ui/MessageBox.h"
 
 namespace lz {
@@ -30,14 +29,10 @@ struct Form {
     std::string referee = "demo01";
 };
 
-class RegisterWindowTest : public ::testing::Test {
+class RegisterWindowTest : public test::FreshClient {
 protected:
     void SetUp() override {
-        simulator_ = std::make_unique<sim::Simulator>(sim::SimOptions{.demoData = true});
-        test::ExportClientEnvironment(*simulator_);
-        ::setenv("LANZETONG_STORE_ROOT", (dir_.path().toStdString() + "/store").c_str(), 1);
-        ::setenv("LANZETONG_KEY_DIR", (dir_.path().toStdString() + "/keys").c_str(), 1);
-        AccountState::Instance() = AccountState{};
+        FreshClient::SetUp();
         login_ = std::make_unique<LoginWindow>([](QWidget*) {});
         ASSERT_TRUE(login_->RunStartup());
         MessageBox::ClearShown();
@@ -75,8 +70,6 @@ protected:
         return shown.empty() ? "<none>" : shown.back().text;
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<sim::Simulator> simulator_;
     std::unique_ptr<LoginWindow> login_;
 };
 
