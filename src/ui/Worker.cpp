@@ -1,6 +1,7 @@
 #include "ui/Worker.h"
 
 #include <QCoreApplication>
+#include <chrono>
 
 #include "ui/WindowThread.h"
 
@@ -21,6 +22,7 @@ WorkerThread::~WorkerThread() {
     thread_.request_stop();
     while (IsWindowThread() && !finished_->load()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a worker in a long request
     }
     thread_.join();
 }
