@@ -39,6 +39,11 @@ TEST_F(ShellTest, FirstActivationWritesTheStatusBarAndClosesTheLoginWindow) {
     const std::vector<std::string> parts = {"用户:tester01", "余额:88.50", "可提现:", "版本:1.0",
                                             "客服QQ:800012345"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(bar->PartText(i), parts[i]) << "part " << i;
+    std::vector<int> widths;
+    for (QLabel* part : bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (part->minimumWidth() == part->maximumWidth()) widths.push_back(part->maximumWidth());
+    }
+    EXPECT_EQ(widths, (std::vector<int>{180, 150, 180, 100, 420}));
     EXPECT_EQ(Window().TakeLoopFlag().Get(), "1");
     EXPECT_EQ(Window().focusWidget(), Design().超级按钮_收短信);
 }
@@ -188,6 +193,27 @@ TEST_F(ShellTest, ToolbarHasElevenButtonsInDesignOrder) {
     EXPECT_EQ(Window().windowTitle(), "澜泽通用户端");
     EXPECT_EQ(Window().size(), QSize(1031, 648));
     EXPECT_EQ(Window().pos(), QPoint(50, 50));
+}
+
+TEST_F(ShellTest, ProjectControlsCarryTheirDesignCaptions) {
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"按钮_项目列表_收短信_搜索", "搜索"},
+        {"按钮_项目列表_收短信_刷新", "刷新(R)"},
+        {"超级按钮1", "添加项目"},
+        {"按钮", "搜索"},
+        {"按钮_取号刷新", "刷新"},
+        {"按钮4", "搜索"},
+        {"按钮_发短信刷新", "刷新"},
+    };
+    for (const auto& [name, caption] : buttons) {
+        auto* button = Named<QPushButton>(&Window(), name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text(), caption) << name;
+    }
+    auto* favourites = Named<QCheckBox>(&Window(), "选择框_已收藏项目列表");
+    ASSERT_NE(favourites, nullptr);
+    EXPECT_EQ(favourites->text(), "查看已收藏项目列表");
+    EXPECT_FALSE(favourites->isChecked());
 }
 
 TEST_F(ShellTest, TwelvePopupMenusHoldTheirItemsInOrder) {
