@@ -61,7 +61,9 @@ private:
 
         ui::ListSetCell(list_, row, NumberRow::kStatus, kStatusReading);
         ui::Delay(kPauseBeforeRequestMs);
-        const std::string reply = ServiceCall(request_, "yh_qm", {{"id", project.idText}, {"phone", number}});
+        // The favourite may have been switched during the pause: ask under the one chosen now.
+        const std::string projectNow = ReadTakeProject(favourites_).idText;
+        const std::string reply = ServiceCall(request_, "yh_qm", {{"id", projectNow}, {"phone", number}});
         // The list may have changed while the request ran; the answer belongs to this number.
         const int current = CurrentRowOf(list_, row, number);
         if (current < 0) return;

@@ -62,15 +62,16 @@ void TakeNumbersWorker(MainWindow& window) {
     if (project.AllowsTaking()) {
         EmptyNumberList(window, kRelease);
         ui::SetEditText(d.编辑框_取号_指定, "");
-        const ServiceParams params = {
-            {"id", project.idText},
-            {"operator", FilterIndex(d.组合框_运营商)},
-            {"region", RegionFilter(d.组合框_地区)},
-            {"card", FilterIndex(d.组合框_卡型)},
-            {"loop", window.TakeLoopFlag().Get()},
-        };
+        const std::string operatorFilter = FilterIndex(d.组合框_运营商);
+        const std::string regionFilter = RegionFilter(d.组合框_地区);
+        const std::string cardFilter = FilterIndex(d.组合框_卡型);
         for (long long attempt = 0; attempt < count && !ui::StopRequested(); ++attempt) {
-            const std::string reply = CallService("yh_qh", params);
+            // The check box stays usable during a run: each attempt sends the flag it shows now.
+            const std::string reply = CallService("yh_qh", {{"id", project.idText},
+                                                            {"operator", operatorFilter},
+                                                            {"region", regionFilter},
+                                                            {"card", cardFilter},
+                                                            {"loop", window.TakeLoopFlag().Get()}});
             const std::vector<std::string> fields = ServiceReply::Fields(reply);
             if (IsTaken(fields)) {
                 AddNumberRow(window, fields[1], project.idText);

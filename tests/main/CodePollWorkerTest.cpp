@@ -158,6 +158,16 @@ TEST_F(CodePollWorkerTest, RowIsMarkedReadingWhileItsRequestRuns) {
     EXPECT_EQ(Requests("yh_qm").size(), 1u);
 }
 
+TEST_F(CodePollWorkerTest, RequestNamesTheFavouriteChosenWhenItIsSent) {
+    StartPolling();
+    AddRow("13800000001", "", DateTimeText(NextPassStart()));
+    EXPECT_EQ(Step(), 400);
+    SelectTakeProject("1002");
+    EXPECT_EQ(Step(), 100);
+    ASSERT_EQ(Requests("yh_qm").size(), 1u);
+    EXPECT_EQ(Requests("yh_qm")[0].Value("id"), "1002");
+}
+
 TEST_F(CodePollWorkerTest, AnswerForARowThatMovedUpLandsInThatRow) {
     StartPolling();
     AddRow("13800000001", "短信已达到", DateTimeText(NextPassStart()));

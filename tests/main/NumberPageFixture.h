@@ -125,6 +125,11 @@ protected:
     void ClickTake(const std::string& count) {
         ui::SetEditText(Design().编辑框_取号_获取数量, count);
         Design().按钮_取号_获取号码->click();
+        FinishTake();
+    }
+
+    // Lets a running take go on (its pauses pass at once) until it ends.
+    void FinishTake() {
         QElapsedTimer timer;
         timer.start();
         while (Window().WorkersBusy()) {

@@ -258,6 +258,22 @@ TEST_F(NumberTakingTest, CopyAllSkipsEmptyNumbers) {
     EXPECT_EQ(ui::ClipboardText(), "13800000001\r\n13800000003\r\n");
 }
 
+TEST_F(NumberTakingTest, TickingTheBoxDuringATakeChangesTheLoopOfLaterAttempts) {
+    Window().TakeLoopFlag().Set("1");  // as the first activation leaves it
+    ui::SetEditText(Design().编辑框_取号_获取数量, "2");
+    Design().按钮_取号_获取号码->click();
+    ASSERT_TRUE(clock_.WaitForSleepers(1));
+    ASSERT_EQ(Requests("yh_qh").size(), 1u);
+
+    Design().选择框_取号_不过滤->click();
+    FinishTake();
+
+    const std::vector<sim::LoggedRequest> takes = Requests("yh_qh");
+    ASSERT_EQ(takes.size(), 2u);
+    EXPECT_EQ(takes[0].Value("loop"), "1");
+    EXPECT_EQ(takes[1].Value("loop"), "2");
+}
+
 TEST_F(NumberTakingTest, LoopFlagFollowsTheCheckBox) {
     QCheckBox* box = Design().选择框_取号_不过滤;
     box->click();
