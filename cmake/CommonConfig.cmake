@@ -12,7 +12,8 @@ endif()
 option(LANZETONG_ASAN "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 add_library(lanzetong_common INTERFACE)
-target_compile_options(lanzetong_common INTERFACE -Wall -Wextra -Wno-unused-parameter)
+# Designated initializers that leave members at their defaults are intended.
+target_compile_options(lanzetong_common INTERFACE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 target_compile_definitions(lanzetong_common INTERFACE QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
 if(LANZETONG_ASAN)
   target_compile_options(lanzetong_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
