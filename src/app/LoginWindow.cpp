@@ -5,17 +5,16 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/NoticeWindow.h"
+#include "app/CallService.h"
 #include "app/InputRules.h"
+#include "app/NoticeWindow.h"
 #include "app/RegisterWindow.h"
 #include "app/SettingsDatabase.h"
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
-#include "service/ServiceCall.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
-#include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
@@ -30,13 +29,6 @@ namespace {
 constexpr const char* kClientVersion = "1.0";
 constexpr const char* kMerchantKind = "商户";
 constexpr int kLeftoverTimerMs = 100;
-
-std::string SignRequest(const std::string& userName, const std::string& password) {
-    return ui::RunWithoutFreezing([&] {
-        HttpRequest request;
-        return ServiceCallAs(request, "sign", userName, password);
-    });
-}
 
 }  // namespace
 
@@ -120,7 +112,7 @@ bool LoginWindow::RunStartup() {
     }
 
     // The only use of this early sign request is the customer-service number.
-    auto fields = ServiceReply::Fields(SignRequest(ui::S(userName_->text()), ui::S(password_->text())));
+    auto fields = ServiceReply::Fields(CallServiceAs("sign", ui::S(userName_->text()), ui::S(password_->text())));
     if (fields.size() > 10) AccountState::Instance().serviceQq = fields[9];
     return true;
 }
@@ -136,7 +128,7 @@ void LoginWindow::Login() {
         return;
     }
 
-    const std::string reply = SignRequest(userName, password);
+    const std::string reply = CallServiceAs("sign", userName, password);
     const auto fields = ServiceReply::Fields(reply);
     if (fields.size() < 11) {
         ui::MessageBox::Info(reply, this);

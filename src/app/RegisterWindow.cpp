@@ -5,11 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/CallService.h"
 #include "app/InputRules.h"
-#include "net/HttpRequest.h"
-#include "service/ServiceCall.h"
 #include "service/TextOps.h"
-#include "ui/BlockingCall.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
 #include "ui/Text.h"
@@ -94,10 +92,7 @@ void RegisterWindow::Register() {
                                   {"problem", UrlEncodeUtf8(question)},
                                   {"Answer", UrlEncodeUtf8(input.securityAnswer)},
                                   {"type", "1"}};
-    const std::string reply = ui::RunWithoutFreezing([&] {
-        HttpRequest request;
-        return ServiceCallAs(request, "ZC", input.userName, input.password, params);
-    });
+    const std::string reply = CallServiceAs("ZC", input.userName, input.password, params);
 
     if (reply == "注册成功") {
         loginUserName_->setText(ui::Q(input.userName));

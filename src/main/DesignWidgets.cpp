@@ -50,7 +50,7 @@ QComboBox* DropDown(QWidget* parent, const char* name, const std::vector<std::st
     return combo;
 }
 
-ui::ReportList* List(QWidget* parent, const char* name, const std::vector<ui::ColumnSpec>& columns,
+ui::ReportList* List(QWidget* parent, const char* name, const std::vector<ui::ColumnLayout>& columns,
                      QRect geometry) {
     return Place(new ui::ReportList(columns, parent), name, geometry);
 }

@@ -29,7 +29,7 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const std::string& captio
 // A drop-down list with its design entries; entry 0 is selected.
 QComboBox* DropDown(QWidget* parent, const char* name, const std::vector<std::string>& entries,
                     QRect geometry);
-ui::ReportList* List(QWidget* parent, const char* name, const std::vector<ui::ColumnSpec>& columns,
+ui::ReportList* List(QWidget* parent, const char* name, const std::vector<ui::ColumnLayout>& columns,
                      QRect geometry);
 // A page's progress bar: range 0 to 100, hidden, drawn above the page's list.
 QProgressBar* PageProgressBar(QWidget* page, const char* name);

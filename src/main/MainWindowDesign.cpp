@@ -38,11 +38,11 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
     d.高级选择夹1->setGeometry(1, 77, 1023, 510);
 
     using Builder = void (*)(QWidget*, MainWindowDesign&);
-    struct PageSpec {
+    struct PageLayout {
         const char* title;
         Builder build;
     };
-    const PageSpec pages[] = {
+    const PageLayout pages[] = {
         {"项目列表", design::BuildProjectListPage},
         {"", nullptr},
         {"专属对接", design::BuildOwnDockingPage},
@@ -54,10 +54,10 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
         {"充值记录", design::BuildRechargeRecordPage},
         {"公开专属", design::BuildPublicDockingPage},
     };
-    for (const PageSpec& spec : pages) {
+    for (const PageLayout& layout : pages) {
         auto* page = new QWidget;
-        if (spec.build) spec.build(page, d);
-        d.高级选择夹1->addTab(page, QString::fromUtf8(spec.title));
+        if (layout.build) layout.build(page, d);
+        d.高级选择夹1->addTab(page, QString::fromUtf8(layout.title));
     }
     d.高级选择夹1->setCurrentIndex(MainWindowDesign::kTakePage);
 }

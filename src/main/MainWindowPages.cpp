@@ -73,7 +73,7 @@ struct PagedView {
     QProgressBar* progress;
 };
 
-PagedView PlacePagedView(QWidget* page, const PagedViewNames& n, const std::vector<ui::ColumnSpec>& columns) {
+PagedView PlacePagedView(QWidget* page, const PagedViewNames& n, const std::vector<ui::ColumnLayout>& columns) {
     PagedView v;
     Label(page, "", "数量：", QRect(8, 12, 42, 22));
     v.count = Label(page, n.count, "0", QRect(50, 12, 90, 22));

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "main/CallService.h"
+#include "app/CallService.h"
 #include "main/MainWindow.h"
 #include "main/NumberRow.h"
 #include "ui/Clock.h"

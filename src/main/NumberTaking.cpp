@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "main/CallService.h"
+#include "app/CallService.h"
 #include "main/DateTimeText.h"
 #include "main/MainWindow.h"
 #include "main/NumberRelease.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <ranges>
 
-#include "main/CallService.h"
+#include "app/CallService.h"
 #include "main/MainWindow.h"
 #include "main/ProjectRecords.h"
 #include "service/TextOps.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "main/BusyIndication.h"
-#include "main/CallService.h"
+#include "app/CallService.h"
 #include "main/MainWindow.h"
 #include "main/ProjectRecords.h"
 #include "service/ServiceReply.h"

@@ -7,7 +7,7 @@
 
 namespace lz::ui {
 
-ReportList::ReportList(const std::vector<ColumnSpec>& columns, QWidget* parent) : QTreeWidget(parent) {
+ReportList::ReportList(const std::vector<ColumnLayout>& columns, QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -6,7 +6,7 @@
 
 namespace lz::ui {
 
-struct ColumnSpec {
+struct ColumnLayout {
     std::string title;
     int width;  // 0 hides the column; it still carries data for the code
 };
@@ -16,7 +16,7 @@ struct ColumnSpec {
 class ReportList : public QTreeWidget {
     Q_OBJECT
 public:
-    ReportList(const std::vector<ColumnSpec>& columns, QWidget* parent = nullptr);
+    ReportList(const std::vector<ColumnLayout>& columns, QWidget* parent = nullptr);
 
     int ColumnCount() const { return static_cast<int>(alignments_.size()); }
     // Appends a row; missing cells stay empty. Returns its index.

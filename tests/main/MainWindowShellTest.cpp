@@ -68,7 +68,7 @@ TEST_F(ShellTest, RegionDropDownsHoldDefaultAndTheRegionTableWithLiaoningTwice) 
 struct ListDesign {
     const char* name;
     int page;
-    std::vector<ui::ColumnSpec> columns;
+    std::vector<ui::ColumnLayout> columns;
 };
 
 TEST_F(ShellTest, EveryListSitsOnItsPageWithTheDesignedColumns) {

@@ -13,7 +13,7 @@
 namespace lz::ui {
 namespace {
 
-std::vector<ColumnSpec> ThreeColumns() { return {{"号码", 100}, {"状态", 80}, {"隐藏", 0}}; }
+std::vector<ColumnLayout> ThreeColumns() { return {{"号码", 100}, {"状态", 80}, {"隐藏", 0}}; }
 
 TEST(ReportListTest, ColumnsFollowTheDesign) {
     ReportList list(ThreeColumns());

@@ -1,4 +1,4 @@
-#include "main/CallService.h"
+#include "app/CallService.h"
 
 #include "net/HttpRequest.h"
 #include "ui/BlockingCall.h"
@@ -10,6 +10,14 @@ std::string CallService(std::string_view method, const ServiceParams& params) {
         // Created on the thread that does the transfer: a request object never changes threads.
         HttpRequest request;
         return ServiceCall(request, method, params);
+    });
+}
+
+std::string CallServiceAs(std::string_view method, std::string_view user, std::string_view password,
+                          const ServiceParams& params) {
+    return ui::RunWithoutFreezing([&] {
+        HttpRequest request;
+        return ServiceCallAs(request, method, user, password, params);
     });
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "service/ServiceCall.h"
+
+namespace lz {
+
+// One service call over a request object of its own. Called from a window handler, the
+// window keeps repainting and serving workers while the transfer runs, but takes no user
+// input, so the handler's order of effects holds.
+
+// With the logged-in user's credentials.
+std::string CallService(std::string_view method, const ServiceParams& params = {});
+
+// With credentials that are being typed (login, registration).
+std::string CallServiceAs(std::string_view method, std::string_view user, std::string_view password,
+                          const ServiceParams& params = {});
+
+}  // namespace lz
