@@ -29,6 +29,8 @@ namespace {
 constexpr const char* kClientVersion = "1.0";
 constexpr const char* kMerchantKind = "商户";
 constexpr int kLeftoverTimerMs = 100;
+// Off in distribution packages, whose files belong to the package manager.
+constexpr bool kSelfUpdate = LANZETONG_SELF_UPDATE;
 
 }  // namespace
 
@@ -87,7 +89,7 @@ bool LoginWindow::RunStartup() {
 
     config.updateBase = Settings::UpdateBase();
     HttpRequest request;
-    if (!RunVersionCheck(request, [this] {
+    if (kSelfUpdate && !RunVersionCheck(request, [this] {
             hide();
             deleteLater();
         })) {

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 
+#include "app/ApplicationIdentity.h"
 #include "store/TableStore.h"
 
 namespace lz {
 
 int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow) {
     QApplication app(argc, argv);
+    SetUpApplicationIdentity(app);
     TableStore::ProcessLock();
 
     // The main window destroys the login window on its first activation, and an update
