@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "main/CodeNotification.h"
 #include "main/DateTimeText.h"
 #include "main/MainWindow.h"
 #include "main/MainWindowDesign.h"
@@ -84,6 +85,7 @@ private:
         PlayNotificationSound();
         ui::SetClipboardText(number + sms);
         ui::ListSetCell(list_, row, NumberRow::kCode, matcher_.MatchText(1));
+        NotifyCodeArrived(number, matcher_.MatchText(1), sms);
     }
 
     // A take time that cannot be read counts as long past, so the row is given up rather
