@@ -15,12 +15,12 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_COMPONENTS_ALL client simulator)
 set(CPACK_COMPONENT_CLIENT_DISPLAY_NAME "澜泽通用户端")
-set(CPACK_COMPONENT_CLIENT_DESCRIPTION
+string(CONCAT CPACK_COMPONENT_CLIENT_DESCRIPTION
     "desktop client of the 澜泽通 SMS verification-code platform\n"
-    "Takes mobile numbers for a project and waits for their verification SMS: shows the SMS and its code, "
+    "Takes mobile numbers for a project and waits for their verification SMS: shows the SMS and its code,\n"
     "plays a sound, puts number and SMS on the clipboard and raises a desktop notification.")
 set(CPACK_COMPONENT_SIMULATOR_DISPLAY_NAME "澜泽通 platform simulator")
-set(CPACK_COMPONENT_SIMULATOR_DESCRIPTION
+string(CONCAT CPACK_COMPONENT_SIMULATOR_DESCRIPTION
     "simulator of the 澜泽通 SMS verification-code platform\n"
     "Speaks the platform's protocol on loopback with demo data, for trying and testing the client.")
 

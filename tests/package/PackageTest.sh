@@ -57,6 +57,8 @@ for library in libqt6widgets6 libqt6dbus6 libqt6multimedia6 libcurl4 libsodium23
   expect "client depends on $library (found by dpkg-shlibdeps)" grep -qw "$library" <<<"$depends"
 done
 expect "client package is named lanzetong" test "$(dpkg-deb -f "$client_deb" Package)" = lanzetong
+expect "client description starts with its summary line" \
+  test "$(dpkg-deb -f "$client_deb" Description | sed -n 1p)" = "desktop client of the 澜泽通 SMS verification-code platform"
 
 dpkg-deb -x "$client_deb" "$work/deb"
 expect "desktop entry passes desktop-file-validate" \
