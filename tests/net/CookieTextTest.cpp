@@ -1,0 +1,236 @@
+// The text operations behind the cookie jar and the redirect handling of HttpRequest:
+// jar framing, lookups and merges, the reading of Set-Cookie and Location lines, and the
+// cutting of URLs. Malformed input must give an empty or unchanged result, never a crash.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/CookieJarText.h"
+#include "net/ResponseHeaderText.h"
+#include "net/UrlParts.h"
+
+namespace lz {
+namespace {
+
+struct LookupCase {
+    const char* name;
+    std::string jar;
+    std::string cookie;
+    bool withName;
+    std::string expected;
+};
+
+class JarCookieTest : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(JarCookieTest, FindsTheWholeNameOnly) {
+    EXPECT_EQ(JarCookieValue(GetParam().jar, GetParam().cookie, GetParam().withName), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jars, JarCookieTest,
+                         testing::Values(LookupCase{"LongerNameFirst", "; ab=1; a=2; ", "a", false, "2"},
+                                         LookupCase{"WithName", "; ab=1; a=2; ", "a", true, "a=2"},
+                                         LookupCase{"Absent", "; ab=1; ", "a", false, ""},
+                                         LookupCase{"EmptyName", "; =1; ", "", false, ""},
+                                         LookupCase{"EmptyValue", "; a=; b=2; ", "a", false, ""},
+                                         LookupCase{"ValueHoldingEquals", "; t=x=y; ", "t", false, "x=y"},
+                                         LookupCase{"UnendedJar", "; a=1", "a", false, "1"}),
+                         [](const auto& info) { return info.param.name; });
+
+struct FramingCase {
+    const char* name;
+    std::string replacement;
+    std::string jar;
+};
+
+class FramingTest : public testing::TestWithParam<FramingCase> {};
+
+TEST_P(FramingTest, ReplacementGetsTheJarFraming) {
+    const std::string jar = FramedCookieJar(GetParam().replacement);
+    EXPECT_EQ(jar, GetParam().jar);
+    EXPECT_EQ(FramedCookieJar(UnframedCookieJar(jar)), jar) << "framing twice changes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacements, FramingTest,
+                         testing::Values(FramingCase{"Bare", "x=1", "; x=1; "},
+                                         FramingCase{"TrailingSemicolon", "x=1;", "; x=1; "},
+                                         FramingCase{"AlreadyFramed", "; x=1; ", "; x=1; "},
+                                         FramingCase{"Two", "x=1; y=2", "; x=1; y=2; "},
+                                         FramingCase{"Empty", "", "; "}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(UnframedJarTest, EmptyJarIsTheEmptyText) {
+    EXPECT_EQ(UnframedCookieJar(kEmptyCookieJar), "");
+    EXPECT_EQ(UnframedCookieJar("; a=1; b=2; "), "a=1; b=2");
+}
+
+struct EditCase {
+    const char* name;
+    std::string jar;
+    std::function<bool(std::string&)> edit;
+    std::string expected;
+    bool changed;
+};
+
+class JarEditTest : public testing::TestWithParam<EditCase> {};
+
+TEST_P(JarEditTest, EditsInPlaceAndSaysWhetherAnythingChanged) {
+    std::string jar = GetParam().jar;
+    EXPECT_EQ(GetParam().edit(jar), GetParam().changed);
+    EXPECT_EQ(jar, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, JarEditTest,
+    testing::Values(
+        EditCase{"MergeAppends", "; a=1; ", [](std::string& j) { return MergeCookieText(j, "b=2;  c=3"); },
+                 "; a=1; b=2; c=3; ", true},
+        EditCase{"MergeReplacesInPlace", "; a=1; b=2; ",
+                 [](std::string& j) { return MergeCookieText(j, "a=9"); }, "; a=9; b=2; ", true},
+        EditCase{"MergeSameValue", "; a=1; ", [](std::string& j) { return MergeCookieText(j, "a=1"); },
+                 "; a=1; ", false},
+        EditCase{"MergeSkipsPiecesWithoutEquals", "; ",
+                 [](std::string& j) { return MergeCookieText(j, "a;;b=1"); }, "; b=1; ", true},
+        EditCase{"MergeRefusesLineBreaks", "; ",
+                 [](std::string& j) { return MergeCookieText(j, "a=1\r\nX-Evil: 1; b=2"); }, "; b=2; ", true},
+        EditCase{"MergeEmpty", "; a=1; ", [](std::string& j) { return MergeCookieText(j, ""); }, "; a=1; ",
+                 false},
+        EditCase{"DeleteByNameOrPair", "; a=1; b=2; c=3; ",
+                 [](std::string& j) { return DeleteCookieNames(j, "a; c=whatever"); }, "; b=2; ", true},
+        EditCase{"DeleteWholeNameOnly", "; ab=1; a=2; ",
+                 [](std::string& j) { return DeleteCookieNames(j, "a"); }, "; ab=1; ", true},
+        EditCase{"DeleteAbsent", "; a=1; ", [](std::string& j) { return DeleteCookieNames(j, "b;"); },
+                 "; a=1; ", false},
+        EditCase{"ResponseRemovalOfUnknownIsNotAdded", "; ",
+                 [](std::string& j) { return MergeResponseCookies(j, {"a=deleted"}, false); }, "; ", false},
+        EditCase{"ResponseCookieWithoutEqualsIgnored", "; a=1; ",
+                 [](std::string& j) {
+                     return MergeResponseCookies(j, {"a", "flag"}, false);
+                 },
+                 "; a=1; ", false},
+        EditCase{"ResponseEmptyValueKept", "; a=1; ",
+                 [](std::string& j) { return MergeResponseCookies(j, {"a="}, true); }, "; a=1; ", false},
+        EditCase{"ResponseEmptyValueReplaces", "; a=1; ",
+                 [](std::string& j) { return MergeResponseCookies(j, {"a="}, false); }, "; a=; ", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(RemovalMarkerTest, ThreeSpellingsOnly) {
+    EXPECT_TRUE(HasRemovalMarker("a=deleted"));
+    EXPECT_TRUE(HasRemovalMarker("a=DELETED"));
+    EXPECT_TRUE(HasRemovalMarker("a=Deleted"));
+    EXPECT_FALSE(HasRemovalMarker("a=DeLeTeD"));
+    EXPECT_FALSE(HasRemovalMarker("=delete"));
+    EXPECT_FALSE(HasRemovalMarker("a=undeleted1"));
+}
+
+struct HeaderCase {
+    const char* name;
+    std::string headers;
+    std::vector<std::string> cookies;
+    std::string location;
+};
+
+class HeaderLinesTest : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderLinesTest, ReadsCompleteLinesAndSkipsMalformedOnes) {
+    EXPECT_EQ(SetCookieTexts(GetParam().headers), GetParam().cookies);
+    EXPECT_EQ(LocationValue(GetParam().headers), GetParam().location);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, HeaderLinesTest,
+    testing::Values(
+        HeaderCase{
+            "Ordinary",
+            "Content-Type: text/plain\r\nSet-Cookie: a=1; path=/\r\nset-cookie:b=2\r\nLocation:  /x \r\n",
+            {"a=1", "b=2"},
+            "/x"},
+        HeaderCase{"LastLineWithoutLineEnd", "Set-Cookie: a=1\r\nSet-Cookie: b=2", {"a=1"}, ""},
+        HeaderCase{"LocationWithoutLineEnd", "Location: /x", {}, ""},
+        HeaderCase{"NameInsideAnotherHeader", "X-Set-Cookie: a=1\r\nContent-Location: /y\r\n", {}, ""},
+        HeaderCase{"EmptyCookie", "Set-Cookie: ; path=/\r\nSet-Cookie:\r\n", {}, ""},
+        HeaderCase{"FirstLocationWins", "location: a\r\nLocation: b\r\n", {}, "a"},
+        HeaderCase{"BareLineFeeds", "Set-Cookie: a=1\nLocation: /x\n", {}, ""},
+        HeaderCase{"Empty", "", {}, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ResponseCookieTest, FindsTheNamedCookieWithOrWithoutBlank) {
+    const std::string headers =
+        "Set-Cookie: ab=1\r\nSet-Cookie:a=2; path=/\r\nSet-Cookie: gone=deleted\r\nSet-Cookie: c=3";
+    EXPECT_EQ(ResponseCookieValue(headers, "a"), "2");
+    EXPECT_EQ(ResponseCookieValue(headers, "ab"), "1");
+    EXPECT_EQ(ResponseCookieValue(headers, "c"), "") << "a line without CR LF is incomplete";
+    EXPECT_EQ(ResponseCookieValue(headers, "x"), "");
+    EXPECT_EQ(ResponseCookiesText(headers), "ab=1; a=2");
+    EXPECT_EQ(ResponseCookiesText(""), "");
+}
+
+struct SplitCase {
+    const char* name;
+    std::string url;
+    UrlParts parts;
+};
+
+class SplitUrlTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitUrlTest, SchemeHostPortAndPath) {
+    const std::optional<UrlParts> parts = SplitUrl(GetParam().url);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->scheme, GetParam().parts.scheme);
+    EXPECT_EQ(parts->host, GetParam().parts.host);
+    EXPECT_EQ(parts->port, GetParam().parts.port);
+    EXPECT_EQ(parts->path, GetParam().parts.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Urls, SplitUrlTest,
+    testing::Values(SplitCase{"HttpsWithoutPort", "https://h.test/a?b", {"https://", "h.test", 443, "/a?b"}},
+                    SplitCase{"HttpWithoutPort", "http://h.test/", {"http://", "h.test", 80, "/"}},
+                    SplitCase{"PortFive", "https://h.test:5/x", {"https://", "h.test", 80, "/x"}},
+                    SplitCase{"PortTen", "http://h.test:10/x", {"http://", "h.test", 80, "/x"}},
+                    SplitCase{"PortEleven", "http://h.test:11/x", {"http://", "h.test", 11, "/x"}},
+                    SplitCase{"PortNotANumber", "http://h.test:8o/x", {"http://", "h.test", 80, "/x"}},
+                    SplitCase{"PortTooLarge", "http://h.test:70000/x", {"http://", "h.test", 80, "/x"}},
+                    SplitCase{"EmptyPort", "https://h.test:/x", {"https://", "h.test", 80, "/x"}},
+                    SplitCase{"NoPath", "HTTP://H.test:8080", {"http://", "H.test", 8080, "/"}},
+                    SplitCase{"NoScheme", "h.test:81/p", {"http://", "h.test", 81, "/p"}},
+                    SplitCase{"Ipv6", "http://[::1]:8081/p", {"http://", "[::1]", 8081, "/p"}},
+                    SplitCase{"SevenBytesAreNoScheme", "http://", {"http://", "http", 80, "//"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SplitUrlTest, EmptyUrlFails) {
+    EXPECT_FALSE(SplitUrl(""));
+}
+
+struct LocationCase {
+    const char* name;
+    std::string location;
+    std::string url;
+    std::string absolute;
+};
+
+class AbsoluteLocationTest : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(AbsoluteLocationTest, MadeAbsoluteAgainstTheAnsweredUrl) {
+    EXPECT_EQ(AbsoluteLocation(GetParam().location, GetParam().url), GetParam().absolute);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locations, AbsoluteLocationTest,
+    testing::Values(
+        LocationCase{"AbsolutePathGetsPortWritten", "/b?c=1", "https://h.test/a/x",
+                     "https://h.test:443/b?c=1"},
+        LocationCase{"Relative", "next", "http://h.test:81/a/b?q=/z", "http://h.test:81/a/next"},
+        LocationCase{"RelativeAgainstBareHost", "next", "http://h.test:81", "http://h.test:81/next"},
+        LocationCase{"RelativeAgainstHostWithQuery", "next", "http://h.test?x=/y", "http://h.test/next"},
+        LocationCase{"AbsoluteUrlUnchanged", "HTTPS://o.test/p", "http://h.test/", "HTTPS://o.test/p"},
+        LocationCase{"SchemeRelative", "//o.test/p", "https://h.test/", "https://o.test/p"},
+        LocationCase{"OtherSchemeUnchanged", "ftp://o.test/p", "http://h.test/a/", "ftp://o.test/p"},
+        LocationCase{"ColonAfterSlashIsRelative", "a/b:c", "http://h.test/x/", "http://h.test/x/a/b:c"},
+        LocationCase{"Empty", "", "http://h.test/", ""}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace lz
