@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "sim/RequestTarget.h"
 #include "sim/Role.h"
@@ -18,6 +20,9 @@ struct MethodCall {
     std::string method;
     const Keys& keys;
     std::chrono::steady_clock::time_point time;
+    // The request's Host and Cookie headers; empty when it had none.
+    std::string_view host = {};
+    std::string_view cookieHeader = {};
 
     std::string_view Value(std::string_view key) const { return ValueOf(keys, key); }
     bool Has(std::string_view key) const { return HasKey(keys, key); }
@@ -28,6 +33,8 @@ struct MethodReply {
     std::string body;
     std::string contentType;
     int status = 200;
+    // Further header lines, in order (several Set-Cookie lines, a Location).
+    std::vector<std::pair<std::string, std::string>> headers = {};
 
     // A platform text: UTF-8 here, GBK on the wire.
     static MethodReply Text(std::string_view utf8, int status = 200);

@@ -9,6 +9,7 @@ MethodTable BuildMethodTable() {
     AddNumberMethods(table);
     AddNumberSegmentService(table);
     AddProjectMethods(table);
+    AddWebPages(table);
     return table;
 }
 

@@ -10,6 +10,7 @@ void AddUpdateFiles(MethodTable& table);
 void AddNumberMethods(MethodTable& table);
 void AddNumberSegmentService(MethodTable& table);
 void AddProjectMethods(MethodTable& table);
+void AddWebPages(MethodTable& table);
 
 // Every handler the simulator knows.
 MethodTable BuildMethodTable();

@@ -29,6 +29,8 @@ std::string_view RoleName(Role role) {
             return "update";
         case Role::NumberSegment:
             return "number-segment";
+        case Role::Web:
+            return "web";
     }
     return "";
 }
@@ -57,12 +59,14 @@ int DefaultPort(Role role) {
             return 8080;
         case Role::NumberSegment:
             return 8081;
+        case Role::Web:
+            return 8082;
     }
     return 0;
 }
 
 bool IsServiceRole(Role role) {
-    return role != Role::Update && role != Role::NumberSegment;
+    return role != Role::Update && role != Role::NumberSegment && role != Role::Web;
 }
 
 std::optional<Role> RoleOf(std::string_view method) {
@@ -82,6 +86,7 @@ std::optional<Role> RoleOf(std::string_view method) {
         put(Role::Qr, {"cx", "sc"});
         put(Role::Update, {"dezoz.txt", "dezoz.zip"});
         m.emplace(std::string(kNumberSegmentMethod), Role::NumberSegment);
+        put(Role::Web, {"set_cookie", "echo_cookie", "redirect", "redirect_chain", "redirect_loop"});
         return m;
     }();
     auto it = routes.find(method);

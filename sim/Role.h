@@ -8,11 +8,26 @@ namespace lz::sim {
 
 // Each role is one listening port of the platform. The withdrawal method tj has no role of
 // its own: the platform serves it on the poll port.
-enum class Role { Account, Project, Docking, Take, Release, Poll, Records, Send, Qr, Update, NumberSegment };
+// Web is no part of the platform: a plain web site whose pages set cookies and redirect,
+// for the general-purpose cookie and redirect handling of the request class.
+enum class Role {
+    Account,
+    Project,
+    Docking,
+    Take,
+    Release,
+    Poll,
+    Records,
+    Send,
+    Qr,
+    Update,
+    NumberSegment,
+    Web
+};
 
-inline constexpr std::array<Role, 11> kAllRoles = {
+inline constexpr std::array<Role, 12> kAllRoles = {
     Role::Account, Role::Project, Role::Docking, Role::Take,   Role::Release,       Role::Poll,
-    Role::Records, Role::Send,    Role::Qr,      Role::Update, Role::NumberSegment,
+    Role::Records, Role::Send,    Role::Qr,      Role::Update, Role::NumberSegment, Role::Web,
 };
 
 // Lower-case name for logs and listings ("account", "poll", ...).

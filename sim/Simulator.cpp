@@ -66,15 +66,21 @@ void Simulator::Bind(Role role) {
     // Routing by regular expression would not cope with every decoded path (line breaks,
     // very long texts), so the platform's GET requests are all taken here; other verbs fall
     // through to httplib, which answers 404.
-    server.set_pre_routing_handler(
-        [this, role](const httplib::Request& request, httplib::Response& response) {
-            if (request.method != "GET" && request.method != "HEAD")
-                return httplib::Server::HandlerResponse::Unhandled;
-            MethodReply reply = Answer(role, request);
-            response.status = reply.status;
-            response.set_content(reply.body, reply.contentType);
-            return httplib::Server::HandlerResponse::Handled;
-        });
+    auto answer = [this, role](const httplib::Request& request, httplib::Response& response) {
+        MethodReply reply = Answer(role, request);
+        response.status = reply.status;
+        response.set_content(reply.body, reply.contentType);
+        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    };
+    server.set_pre_routing_handler([answer](const httplib::Request& request, httplib::Response& response) {
+        if (request.method != "GET" && request.method != "HEAD")
+            return httplib::Server::HandlerResponse::Unhandled;
+        answer(request, response);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // The web site also takes form posts. Their bodies are read only by a route of httplib's
+    // own (the pre-routing handler runs before the body is read).
+    if (role == Role::Web) server.Post(R"([\s\S]*)", answer);
 
     if (options_.portOffset) {
         int port = DefaultPort(role) + *options_.portOffset;
@@ -129,14 +135,17 @@ MethodReply Simulator::Answer(Role role, const httplib::Request& request) {
                         request.target,
                         target.path,
                         target.keys,
-                        std::chrono::steady_clock::now()};
+                        std::chrono::steady_clock::now(),
+                        request.method,
+                        request.get_header_value("Cookie"),
+                        request.body};
     Log(entry);
     if (options_.onRequest) options_.onRequest(entry);
-    return Dispatch(role, target, entry.time);
+    return Dispatch(role, target, entry, request.get_header_value("Host"));
 }
 
-MethodReply Simulator::Dispatch(Role role, const RequestTarget& target,
-                                std::chrono::steady_clock::time_point time) {
+MethodReply Simulator::Dispatch(Role role, const RequestTarget& target, const LoggedRequest& entry,
+                                std::string_view host) {
     std::optional<Role> owner = RoleOf(target.method);
     if (owner != role) return MethodReply::NotFound();
     // Service methods take their keys after a slash; files and the number-segment
@@ -159,7 +168,8 @@ MethodReply Simulator::Dispatch(Role role, const RequestTarget& target,
     const MethodHandler* handler = methods_.Find(target.method);
     if (!handler) return MethodReply::NotFound();
     std::lock_guard lock(stateMutex_);
-    return (*handler)(MethodCall{role, target.method, target.keys, time}, state_);
+    return (*handler)(MethodCall{role, target.method, target.keys, entry.time, host, entry.cookieHeader},
+                      state_);
 }
 
 void Simulator::Log(const LoggedRequest& entry) {

@@ -39,6 +39,11 @@ struct LoggedRequest {
     std::string path;
     Keys keys;
     std::chrono::steady_clock::time_point time;
+    // "GET", "POST", ...
+    std::string httpMethod;
+    // The Cookie header it carried; empty without one.
+    std::string cookieHeader;
+    std::string body;
 
     std::string_view Value(std::string_view key) const { return ValueOf(keys, key); }
     // The target with passwords and security answers hidden, safe to print.
@@ -116,7 +121,8 @@ private:
     void Bind(Role role);
     void StartServing(Listener& listener);
     MethodReply Answer(Role role, const httplib::Request& request);
-    MethodReply Dispatch(Role role, const RequestTarget& target, std::chrono::steady_clock::time_point time);
+    MethodReply Dispatch(Role role, const RequestTarget& target, const LoggedRequest& entry,
+                         std::string_view host);
     void Log(const LoggedRequest& entry);
     void AddScript(const std::string& method, MethodReply reply, int times);
 
