@@ -179,6 +179,7 @@ void CurlTransfer::Open(std::string_view method, std::string wireUrl) {
     method_ = AsciiUpper(method);
     url_ = std::move(wireUrl);
     requestHeaders_.clear();
+    engineCookies_.reset();
     std::lock_guard lock(mutex_);
     response_ = {};
 }
@@ -240,6 +241,11 @@ void CurlTransfer::Send(std::optional<std::string> body, bool async) {
         return;
     }
     Configure(std::move(body));
+    active_ = engineCookies_ ? HandleWithCookieEngine() : easy_;
+    if (!active_) {
+        Finish(CURLE_OUT_OF_MEMORY, {});
+        return;
+    }
     if (async) {
         worker_ = std::thread([this] { Perform(); });
     } else {
@@ -306,18 +312,28 @@ void CurlTransfer::Configure(std::optional<std::string> body) {
     curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, progress_.get());
 }
 
+CURL* CurlTransfer::HandleWithCookieEngine() {
+    CURL* copy = curl_easy_duphandle(easy_);
+    if (!copy) return nullptr;
+    curl_easy_setopt(copy, CURLOPT_COOKIEFILE, "");  // the engine on, no file read
+    for (const std::string& line : *engineCookies_) curl_easy_setopt(copy, CURLOPT_COOKIELIST, line.c_str());
+    return copy;
+}
+
 void CurlTransfer::Perform() {
     const int code = RunToCompletion();
     TransferResponse response;
     if (code == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(active_, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.statusText = std::move(progress_->statusText);
         response.headers = std::move(progress_->headers);
         response.body = std::move(progress_->body);
     }
     progress_.reset();
+    if (active_ != easy_) curl_easy_cleanup(active_);
+    active_ = easy_;
     Finish(code, std::move(response));
 }
 
@@ -332,7 +348,7 @@ void CurlTransfer::Finish(int code, TransferResponse response) {
 }
 
 int CurlTransfer::RunToCompletion() {
-    curl_multi_add_handle(multi_, easy_);
+    curl_multi_add_handle(multi_, active_);
     int code = CURLE_OK;
     for (bool done = false; !done;) {
         if (abortRequested_.load()) {
@@ -353,7 +369,7 @@ int CurlTransfer::RunToCompletion() {
         }
         if (!done) curl_multi_poll(multi_, nullptr, 0, kPollIntervalMs, nullptr);
     }
-    curl_multi_remove_handle(multi_, easy_);
+    curl_multi_remove_handle(multi_, active_);
     // Our own aborts say why they happened.
     if (progress_->timedOut) return CURLE_OPERATION_TIMEDOUT;
     if (progress_->tooLarge) return CURLE_FILESIZE_EXCEEDED;

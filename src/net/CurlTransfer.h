@@ -73,9 +73,14 @@ public:
     void SetClientCertificate(std::string_view file) { clientCertificate_ = std::string(file); }
     void SetOption(int number, std::string value) { options_[number] = std::move(value); }
     std::string Option(int number) const;
+    // Cookies (lines of libcurl's cookie file format) that libcurl's cookie engine matches
+    // against the URL of the next request and sends with it. Only this request sees them:
+    // Open forgets them, and what the response sets is not kept.
+    void UseCookieEngine(std::vector<std::string> cookieLines) { engineCookies_ = std::move(cookieLines); }
 
 private:
     void Configure(std::optional<std::string> body);
+    CURL* HandleWithCookieEngine();
     void Perform();
     int RunToCompletion();
     void Finish(int code, TransferResponse response);
@@ -83,6 +88,9 @@ private:
 
     CURL* easy_;
     CURLM* multi_;
+    // The handle of the running transfer: easy_, or a copy of it with a cookie engine of
+    // its own, so that easy_ itself never keeps or sends a cookie.
+    CURL* active_ = nullptr;
     curl_slist* headerList_ = nullptr;
 
     // A fresh object waits without limit for name resolution, 60 s for the connection
@@ -97,6 +105,7 @@ private:
     std::optional<TransferCredentials> proxyCredentials_;
     std::string clientCertificate_;
     std::map<int, std::string> options_;
+    std::optional<std::vector<std::string>> engineCookies_;
 
     std::unique_ptr<TransferProgress> progress_;
     std::thread worker_;

@@ -1,8 +1,15 @@
 #include "net/HttpRequest.h"
 
+#include <utility>
+#include <vector>
+
 #include "net/AsciiCase.h"
+#include "net/CookieJarText.h"
+#include "net/CookieStore.h"
 #include "net/CurlTransfer.h"
 #include "net/ResponseDecoding.h"
+#include "net/ResponseHeaderText.h"
+#include "net/UrlParts.h"
 #include "service/Gbk.h"
 
 namespace lz {
@@ -141,28 +148,76 @@ void HttpRequest::BeforeSend() {
         SetCredentials(proxyUser_, proxyPassword_, 1);
         proxyCredentialsPending_ = false;
     }
-    switch (cookieMode_) {
-        case 1:  // the Cookie header from the own jar: cookie handling still to come
-            break;
-        case 2:  // the Cookie header from the persistent store: cookie handling still to come
-            break;
-        default:
-            break;
-    }
+    if (cookieMode_ == 1) ApplyJarCookieHeader();
+    if (cookieMode_ == 2) ApplyStoreCookieHeader();
 }
 
 void HttpRequest::AfterResponse(bool keepRemoved) {
     if (async_ || cookieMode_ == 0) return;
-    switch (cookieMode_) {
-        case 1:  // Set-Cookie lines merge into the own jar: cookie handling still to come
-            break;
-        case 2:  // Set-Cookie lines go to the persistent store: cookie handling still to come
-            break;
-        default:
-            break;
+    if (cookieMode_ == 1) MergeSetCookies(keepRemoved);
+    if (cookieMode_ == 2) StoreSetCookies(keepRemoved);
+    if (followRedirects_) FollowRedirect(keepRemoved);
+}
+
+void HttpRequest::MergeSetCookies(bool keepRemoved) {
+    if (MergeResponseCookies(cookieJar_, SetCookieTexts(GetAllResponseHeaders()), keepRemoved))
+        cookiesChanged_ = true;
+}
+
+void HttpRequest::StoreSetCookies(bool keepRemoved) {
+    std::vector<std::pair<std::string, std::string>> written;
+    for (const std::string& cookie : SetCookieTexts(GetAllResponseHeaders())) {
+        const size_t equals = cookie.find('=');
+        if (equals == std::string::npos) continue;
+        std::string name = cookie.substr(0, equals);
+        std::string value = cookie.substr(equals + 1);
+        if (HasRemovalMarker(cookie)) {
+            if (!keepRemoved) written.emplace_back(std::move(name), std::string());
+        } else if (!keepRemoved || value.find_first_not_of(" \t") != std::string::npos) {
+            written.emplace_back(std::move(name), std::move(value));
+        }
     }
-    // Then, with followRedirects_ set, the response's Location is followed hop by hop
-    // (the transfer's own following is off in these modes): still to come.
+    if (written.empty()) return;
+    CookieStore::ForUser().Put(WireUrl(url_), written);
+    cookiesChanged_ = true;
+}
+
+void HttpRequest::StoreCookieText(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> written;
+    while (!text.empty()) {
+        const size_t cut = text.find(';');
+        const std::string_view piece = WithoutLeadingBlanks(text.substr(0, cut));
+        text = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
+        const size_t equals = piece.find('=');
+        if (equals != std::string_view::npos)
+            written.emplace_back(piece.substr(0, equals), piece.substr(equals + 1));
+    }
+    if (!written.empty()) CookieStore::ForUser().Put(WireUrl(url_), written);
+}
+
+void HttpRequest::ApplyJarCookieHeader() {
+    transfer_->SetRequestHeader("Cookie", UnframedCookieJar(cookieJar_));
+}
+
+void HttpRequest::ApplyStoreCookieHeader() {
+    // libcurl's cookie engine picks the cookies of the store that belong to this URL
+    // (domain, path, expiry) and sends them as the Cookie header.
+    std::vector<std::string> lines = CookieStore::ForUser().Lines();
+    if (!lines.empty()) transfer_->UseCookieEngine(std::move(lines));
+}
+
+void HttpRequest::FollowRedirect(bool keepRemoved) {
+    // Only a redirect status means "look there"; a Location elsewhere (201 Created, say)
+    // describes the answer itself. Other schemes than http and https are not followed.
+    const int status = Status();
+    const bool redirected = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    const std::string location = redirected ? RedirectLocation(true) : std::string();
+    if (HasHttpScheme(location) && ++redirectCount_ <= kMaxOwnRedirects) {
+        Open("GET", location);
+        SendWith(std::nullopt, keepRemoved);
+        return;
+    }
+    redirectCount_ = 0;
 }
 
 bool HttpRequest::WaitForResponse(int timeoutMs) {
@@ -217,6 +272,19 @@ std::string HttpRequest::GetResponseHeader(std::string_view name) const {
         }
     }
     return {};
+}
+
+std::string HttpRequest::ResponseCookies() const {
+    return ResponseCookiesText(GetAllResponseHeaders());
+}
+
+std::string HttpRequest::ResponseCookie(std::string_view name) const {
+    return ResponseCookieValue(GetAllResponseHeaders(), name);
+}
+
+std::string HttpRequest::RedirectLocation(bool absolute) const {
+    const std::string location = LocationValue(GetAllResponseHeaders());
+    return absolute ? AbsoluteLocation(location, url_) : location;
 }
 
 void HttpRequest::SetProxy(std::string_view server, std::string_view user, std::string_view password) {
@@ -305,17 +373,9 @@ void HttpRequest::MaskHeader(std::string_view name) {
 }
 
 void HttpRequest::SetCookie(std::string_view text) {
-    switch (cookieMode_) {
-        case 0:
-            transfer_->SetRequestHeader("Cookie", text);
-            break;
-        case 1:  // merges into the own jar: cookie handling still to come
-            break;
-        case 2:  // goes to the persistent store: cookie handling still to come
-            break;
-        default:
-            break;
-    }
+    if (cookieMode_ == 0) transfer_->SetRequestHeader("Cookie", text);
+    if (cookieMode_ == 1) MergeCookies(text);
+    if (cookieMode_ == 2) StoreCookieText(text);
 }
 
 void HttpRequest::SetUserAgent(std::string_view value) {
@@ -352,6 +412,27 @@ void HttpRequest::SetForwardedFor(std::string_view address) {
     for (const char* name : {"X-Forwarded-For", "CLIENT_IP", "VIA", "REMOTE_ADDR"}) {
         transfer_->SetRequestHeader(name, address);
     }
+}
+
+std::string HttpRequest::CookieJar(std::optional<std::string> replacement) {
+    if (cookieMode_ != 1) return {};
+    if (!replacement) return UnframedCookieJar(cookieJar_);
+    // The jar becomes the Cookie header: a line break would end the header early.
+    if (replacement->find_first_of("\r\n") != std::string::npos) return {};
+    cookieJar_ = FramedCookieJar(*replacement);
+    return *replacement;
+}
+
+std::string HttpRequest::JarCookie(std::string_view name, bool withName) const {
+    return cookieMode_ == 1 ? JarCookieValue(cookieJar_, name, withName) : std::string();
+}
+
+bool HttpRequest::MergeCookies(std::string_view text) {
+    return cookieMode_ == 1 && MergeCookieText(cookieJar_, text);
+}
+
+bool HttpRequest::DeleteCookies(std::string_view names) {
+    return cookieMode_ == 1 && DeleteCookieNames(cookieJar_, names);
 }
 
 bool HttpRequest::GetWithRetry(std::string_view url, std::optional<std::string> cookie,

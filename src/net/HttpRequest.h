@@ -23,6 +23,9 @@ public:
     static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
     // Redirects that the transport follows on its own (cookie mode 0).
     static constexpr long kMaxRedirects = 10;
+    // Hops of a redirect chain followed by the object itself (cookie modes 1 and 2); the
+    // response after the last of them is left as the final one.
+    static constexpr int kMaxOwnRedirects = 20;
     // Option numbers of the platform object that callers may use.
     static constexpr int kOptionSslErrorIgnoreFlags = 4;
     static constexpr int kOptionEnableRedirects = 6;
@@ -51,6 +54,8 @@ public:
 
     void SetAutoHeaders(bool on = true);
     // 0 none, 1 own cookie jar, 2 persistent cookie store; anything else means 0.
+    // In modes 1 and 2 every response passes its cookies to the jar or the store and the
+    // object follows redirects itself, hop by hop, each hop a GET without body.
     void SetCookieMode(int mode = 1);
     int CookieMode() const { return cookieMode_; }
 
@@ -77,6 +82,12 @@ public:
     std::string StatusText() const;
     std::string GetAllResponseHeaders() const;  // "Name: value\r\n" lines
     std::string GetResponseHeader(std::string_view name) const;
+    // The cookies the response sets, as "a=1; b=2", those it removes left out.
+    std::string ResponseCookies() const;
+    // The value the response sets for the named cookie; empty when it sets none.
+    std::string ResponseCookie(std::string_view name) const;
+    // The response's Location; with absolute set made absolute against Url().
+    std::string RedirectLocation(bool absolute) const;
 
     void SetProxy(std::string_view server, std::string_view user = {}, std::string_view password = {});
     // flags 0: the server's user and password, 1: the proxy's.
@@ -102,6 +113,20 @@ public:
     void SetContentType(std::string_view value = "application/x-www-form-urlencoded");
     void SetAjax();
     void SetForwardedFor(std::string_view address);
+
+    // The own cookie jar (mode 1; in other modes these do nothing and give empty texts or
+    // false). CookieJar gives "a=1; b=2", or with a replacement makes that the jar and
+    // returns it unchanged; a replacement with a line break is refused.
+    std::string CookieJar(std::optional<std::string> replacement = std::nullopt);
+    std::string JarCookie(std::string_view name, bool withName = false) const;
+    bool MergeCookies(std::string_view text);
+    bool DeleteCookies(std::string_view names);
+    // Byte length of the jar in its framing ("; " when empty).
+    int CookieJarLength() const { return static_cast<int>(cookieJar_.size()); }
+    // A response changed the jar or the store since the last Open.
+    bool CookiesChanged() const { return cookiesChanged_; }
+    // Hops followed in the redirect chain under way; 0 once it has ended.
+    int RedirectCount() const { return redirectCount_; }
 
     bool GetWithRetry(std::string_view url, std::optional<std::string> cookie = std::nullopt,
                       std::optional<std::string> headers = std::nullopt,
@@ -129,6 +154,12 @@ private:
     void ApplyDefaultHeaders(bool hasBody);
     void BeforeSend();
     void AfterResponse(bool keepRemoved);
+    void MergeSetCookies(bool keepRemoved);
+    void StoreSetCookies(bool keepRemoved);
+    void StoreCookieText(std::string_view text);
+    void ApplyJarCookieHeader();
+    void ApplyStoreCookieHeader();
+    void FollowRedirect(bool keepRemoved);
     bool SendWith(std::optional<std::string> wireBody, bool keepRemoved);
     bool Retry(std::string_view method, std::string_view url, const std::optional<std::string>& wireBody,
                const std::optional<std::string>& cookie, const std::optional<std::string>& headers,

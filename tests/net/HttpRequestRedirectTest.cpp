@@ -1,4 +1,5 @@
-// Redirects that the transfer follows by itself, and where it stops.
+// Redirects that the transfer follows by itself, and where it stops. (The hop-by-hop
+// following of the cookie modes has tests of its own.)
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
@@ -54,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         RedirectCase{"FollowingOff", [](HttpRequest& r) { r.SetFollowRedirects(false); }, 302, ""},
         RedirectCase{"OptionSixZero",
                      [](HttpRequest& r) { r.Option(HttpRequest::kOptionEnableRedirects, "0"); }, 302, ""},
-        RedirectCase{"CookieMode", [](HttpRequest& r) { r.SetCookieMode(1); }, 302, ""},
+        // The transfer stays put; the object follows the hop itself.
+        RedirectCase{"CookieMode", [](HttpRequest& r) { r.SetCookieMode(1); }, 200, "arrived"},
+        RedirectCase{"CookieModeFollowingOff",
+                     [](HttpRequest& r) {
+                         r.SetCookieMode(1);
+                         r.SetFollowRedirects(false);
+                     },
+                     302, ""},
         RedirectCase{"CookieModeOffAgain",
                      [](HttpRequest& r) {
                          r.SetCookieMode(1);
