@@ -23,6 +23,7 @@ void LoadDemoData(SimState& state) {
     demo.realName = "张伟";
     demo.alipayAccount = "zhangwei1988@example.com";
     AddDemoFavourites(state.favourites, demo.userName);
+    AddDemoDockings(state.dockings, demo.userName);
     state.PutAccount(std::move(demo));
 
     Account shop;

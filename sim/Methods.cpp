@@ -10,6 +10,8 @@ MethodTable BuildMethodTable() {
     AddNumberSegmentService(table);
     AddProjectMethods(table);
     AddWebPages(table);
+    AddSendMethods(table);
+    AddDockingMethods(table);
     return table;
 }
 

@@ -11,6 +11,8 @@ void AddNumberMethods(MethodTable& table);
 void AddNumberSegmentService(MethodTable& table);
 void AddProjectMethods(MethodTable& table);
 void AddWebPages(MethodTable& table);
+void AddSendMethods(MethodTable& table);
+void AddDockingMethods(MethodTable& table);
 
 // Every handler the simulator knows.
 MethodTable BuildMethodTable();

@@ -43,6 +43,7 @@ void Hold(NumberPool& pool, PoolNumber& entry, const Account& account, std::stri
     entry.holder = account.userName;
     entry.projectId = std::string(projectId);
     entry.sms.reset();
+    entry.sendResult.reset();
     entry.smsDueAt.reset();
     if (pool.smsDelay) entry.smsDueAt = now + *pool.smsDelay;
     pool.used[UsedKey(account.userName, projectId)].insert(entry.number);
@@ -52,6 +53,7 @@ void Free(PoolNumber& entry) {
     entry.holder.clear();
     entry.projectId.clear();
     entry.sms.reset();
+    entry.sendResult.reset();
     entry.smsDueAt.reset();
 }
 
@@ -94,6 +96,8 @@ MethodReply TakeNumber(const MethodCall& call, SimState& state) {
         chosen = candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(pool.random)];
     }
     Hold(pool, *chosen, *account, projectId, call.time);
+    // A send project's number reports only the result of a submitted text (fdx_tj).
+    if (IsSendProject(*project)) chosen->smsDueAt.reset();
     return MethodReply::Text("1|" + chosen->number);
 }
 
@@ -110,7 +114,8 @@ MethodReply PollSms(const MethodCall& call, SimState& state) {
         return MethodReply::Text("0|" + number + "|该号码已释放");
 
     if (!entry->sms && entry->smsDueAt && call.time >= *entry->smsDueAt) {
-        entry->sms = VerificationSms(SenderTagOf(state, entry->projectId), FreshCode(state.numbers));
+        entry->sms = entry->sendResult ? *entry->sendResult
+                                       : VerificationSms(SenderTagOf(state, entry->projectId), FreshCode(state.numbers));
     }
     if (!entry->sms) return MethodReply::Text("0|" + number + "|没有收到短信");
 

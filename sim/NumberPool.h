@@ -30,6 +30,9 @@ struct PoolNumber {
     // When the SMS arrives by itself; nothing while it waits for an injected one.
     std::optional<std::chrono::steady_clock::time_point> smsDueAt;
     std::optional<std::string> sms;
+    // A number of a send project: the result of the text submitted with fdx_tj, which
+    // yh_qm hands out like an SMS once smsDueAt has passed.
+    std::optional<std::string> sendResult;
 
     bool Taken() const { return !holder.empty(); }
 };
@@ -50,6 +53,10 @@ struct NumberPool {
     std::map<std::string, std::set<std::string>, std::less<>> used;
     // How long after a take the SMS arrives by itself; nothing: only when injected.
     std::optional<std::chrono::milliseconds> smsDelay = std::chrono::seconds(12);
+    // How long after fdx_tj the send result comes; nothing: never. And whether the vendors'
+    // sends succeed (a result containing "成功") or fail ("失败").
+    std::optional<std::chrono::milliseconds> sendResultDelay = std::chrono::seconds(8);
+    bool sendsSucceed = true;
     std::mt19937 random{20240506};
 
     PoolNumber* Find(std::string_view number);

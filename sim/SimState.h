@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "sim/Dockings.h"
 #include "sim/NumberPool.h"
 #include "sim/ProjectCatalogue.h"
 
@@ -47,6 +48,7 @@ struct SimState {
     ProjectMap projects = BuildProjectCatalogue();
     Favourites favourites;
     NumberPool numbers = BuildNumberPool();
+    Dockings dockings = BuildDockings(projects);
 
     Account* FindAccount(std::string_view userName);
     // The account when the password matches, else nothing.

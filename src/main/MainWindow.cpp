@@ -16,6 +16,11 @@
 #include "main/ProjectListPage.h"
 #include "main/RegionDropDowns.h"
 #include "main/RightClickMenus.h"
+#include "main/docking/DockingPageWiring.h"
+#include "main/docking/OwnDockings.h"
+#include "main/docking/PublicDockings.h"
+#include "main/send/SendPageWiring.h"
+#include "main/send/SendResultWorker.h"
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
 #include "ui/Controls.h"
@@ -34,6 +39,8 @@ MainWindow::MainWindow(QWidget* loginWindow)
     WireProjectListPage(*this);
     WireProjectFavourites(*this);
     WireNumberPage(*this);
+    send::WireSendPage(*this);
+    docking::WireDockingPages(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -121,6 +128,7 @@ void MainWindow::StartBackgroundThreads() {
     // The endless loops come first, in this order: code poll, send result, balance,
     // attribution. Then the two one-pass favourites fillers.
     StartLoop([this] { CodePollWorker(*this); });
+    StartLoop([this] { send::SendResultWorker(*this); });
     StartLoop([this] { AttributionWorker(*this); });
     StartWorker([this] { FillTakeFavourites(*this); });
     StartWorker([this] { FillSendFavourites(*this); });
@@ -136,8 +144,16 @@ void MainWindow::WireToolbar() {
     };
     showPageFrom(d.超级按钮_收短信, MainWindowDesign::kTakePage);
     showPageFrom(d.超级按钮_发短信, MainWindowDesign::kSendPage);
-    showPageFrom(d.超级按钮_专属对接, MainWindowDesign::kOwnDockingPage);
-    showPageFrom(d.超级按钮_公开对接, MainWindowDesign::kPublicDockingPage);
+    connect(d.超级按钮_专属对接, &QPushButton::clicked, this, [this] {
+        ShowPage(MainWindowDesign::kOwnDockingPage);
+        docking::RefreshDockings(*this);
+        design_.超级按钮_专属对接->setFocus();
+    });
+    connect(d.超级按钮_公开对接, &QPushButton::clicked, this, [this] {
+        ShowPage(MainWindowDesign::kPublicDockingPage);
+        design_.超级按钮_公开对接->setFocus();
+        StartWorker([this] { docking::LoadPublicDockings(*this); });
+    });
 
     connect(d.超级按钮_项目列表, &QPushButton::clicked, this, [this] {
         ShowPage(MainWindowDesign::kProjectListPage);

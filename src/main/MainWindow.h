@@ -34,6 +34,10 @@ public:
     // The name fields (field 1) of the send projects in 组合框_发短信_项目列表, in drop-down
     // order, each followed by CR LF.
     SharedText& SendProjectLines() { return sendProjectLines_; }
+    // The loop flag of takes on the 发短信 page: "1", or "2" while its 不过滤已做号码 is ticked.
+    SharedText& SendLoopFlag() { return sendLoopFlag_; }
+    // The row of the last keyword-find hit, shared by both docking pages (window thread).
+    int& FindPosition() { return findPosition_; }
 
     // Disables or enables the whole window with all its controls; callable from any thread.
     // The keyboard focus survives: it is back where it was once the window is enabled.
@@ -67,6 +71,8 @@ private:
     QPointer<QWidget> focusWhileDisabled_;
     SharedText takeLoopFlag_;
     SharedText sendProjectLines_;
+    SharedText sendLoopFlag_{"1"};
+    int findPosition_ = 0;
     bool activated_ = false;
     // Declared last: the threads use everything above and must stop first.
     std::vector<std::unique_ptr<ui::WorkerThread>> loops_;

@@ -8,6 +8,7 @@
 #include "main/NumberRelease.h"
 #include "main/NumberRow.h"
 #include "main/SharedText.h"
+#include "main/TakeFilters.h"
 #include "main/TakeProject.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
@@ -21,17 +22,6 @@ namespace {
 
 constexpr long long kMaxNumbersPerTake = 10;
 constexpr int kPauseAfterTakeMs = 500;
-
-// A filter drop-down sends nothing for its first entry (默认), else its entry index.
-std::string FilterIndex(QComboBox* combo) {
-    const int index = ui::ComboSelectedIndex(combo);
-    return index <= 0 ? std::string() : std::to_string(index);
-}
-
-// The region filter sends the region name itself.
-std::string RegionFilter(QComboBox* combo) {
-    return ui::ComboSelectedIndex(combo) <= 0 ? std::string() : ui::ComboSelectedText(combo);
-}
 
 bool IsTaken(const std::vector<std::string>& fields) {
     return fields.size() >= 2 && ServiceReply::IsStatusOk(fields);
@@ -62,15 +52,13 @@ void TakeNumbersWorker(MainWindow& window) {
     if (project.AllowsTaking()) {
         EmptyNumberList(window, kRelease);
         ui::SetEditText(d.编辑框_取号_指定, "");
-        const std::string operatorFilter = FilterIndex(d.组合框_运营商);
-        const std::string regionFilter = RegionFilter(d.组合框_地区);
-        const std::string cardFilter = FilterIndex(d.组合框_卡型);
+        const TakeFilters filters = ReadTakeFilters(d.组合框_运营商, d.组合框_地区, d.组合框_卡型);
         for (long long attempt = 0; attempt < count && !ui::StopRequested(); ++attempt) {
             // The check box stays usable during a run: each attempt sends the flag it shows now.
             const std::string reply = CallService("yh_qh", {{"id", project.idText},
-                                                            {"operator", operatorFilter},
-                                                            {"region", regionFilter},
-                                                            {"card", cardFilter},
+                                                            {"operator", filters.operatorFilter},
+                                                            {"region", filters.region},
+                                                            {"card", filters.card},
                                                             {"loop", window.TakeLoopFlag().Get()}});
             const std::vector<std::string> fields = ServiceReply::Fields(reply);
             if (IsTaken(fields)) {

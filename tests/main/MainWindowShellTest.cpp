@@ -258,6 +258,8 @@ TEST_F(ShellTest, ToolbarPageButtonsSwitchThePageAndKeepTheFocus) {
     for (const PageButton& entry : buttons) {
         auto* button = Named<QPushButton>(&Window(), entry.name);
         button->click();
+        // 公开专属 loads its list in the background.
+        ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
         EXPECT_EQ(Design().高级选择夹1->currentIndex(), entry.page) << entry.name;
         EXPECT_EQ(Window().focusWidget(), button) << entry.name;
     }

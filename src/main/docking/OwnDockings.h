@@ -1,0 +1,30 @@
+#pragma once
+
+namespace lz {
+
+class MainWindow;
+
+namespace docking {
+
+// The 专属对接 page: the user's own dockings. Everything here runs on the window thread.
+
+// Reloads 超级列表框_专属列表 (yh_zs_lb) with the window disabled and 进度条3 stepping.
+void RefreshDockings(MainWindow& window);
+
+// 加入对接(A) opens the join panel with an empty code box; 取消 closes it.
+void OpenJoinPanel(MainWindow& window);
+void CloseJoinPanel(MainWindow& window);
+// 确定 of the join panel: joins the docking whose code was typed, then reloads the list.
+void JoinDocking(MainWindow& window);
+
+// The selected docking, after a confirmation: deleted (yh_zs_sc), paused or resumed
+// (yh_zs_fhzt). Pause and resume write the new state into the row itself.
+void DeleteDocking(MainWindow& window);
+void PauseDocking(MainWindow& window);
+void ResumeDocking(MainWindow& window);
+
+// The selected docking's code to the clipboard, when there is one.
+void CopyDockingCode(MainWindow& window);
+
+}  // namespace docking
+}  // namespace lz

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <functional>
+
+#include "MainWindowFixture.h"
+
+namespace lz::test {
+
+// The whole window as the user has it after login: every background loop of the first
+// activation runs, the favourites come from the simulator, and the test only moves time.
+class WholeWindowFixture : public MainWindowFixture {
+protected:
+    // Moves time from one worker pause to the next until done() holds or the test clock has
+    // gone on for limitMs. Time moves only while every loop waits, so that none falls behind:
+    // the number of loops is learnt as the most ever seen waiting at once, and forgotten
+    // again when that many have not waited together for a while (a worker has ended).
+    bool AdvanceUntil(const std::function<bool()>& done, qint64 limitMs) {
+        const QDateTime limit = clock_.Now().addMSecs(limitMs);
+        QElapsedTimer timer;
+        timer.start();
+        QElapsedTimer sinceAllWaited;
+        sinceAllWaited.start();
+        while (!done()) {
+            if (clock_.Now() > limit || timer.elapsed() > 120000) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const int sleepers = clock_.Sleepers();
+            loops_ = std::max(loops_, sleepers);
+            if (sleepers > 0 && sleepers == loops_) {
+                clock_.Advance(clock_.NextWakeIn());
+                sinceAllWaited.restart();
+            } else if (sinceAllWaited.elapsed() > 500) {
+                loops_ = sleepers;
+            }
+        }
+        return true;
+    }
+
+    int loops_ = 0;
+};
+
+}  // namespace lz::test
