@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -24,14 +25,20 @@ struct Arguments {
     int portOffset = kDefaultPortOffset;
     bool demo = false;
     bool printEnv = false;
+    // How a send-SMS project's submitted text fares: after how many seconds its result
+    // comes, and whether the vendor's send fails.
+    int sendResultSeconds = 8;
+    bool sendsFail = false;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: lanzetong-sim [--port-offset N] [--demo] [--print-env]\n"
+    out << "usage: lanzetong-sim [--port-offset N] [--demo] [--send-result-delay S] [--send-fails] [--print-env]\n"
            "  --port-offset N  listen on each platform port + N (default "
         << kDefaultPortOffset
         << ")\n"
            "  --demo           load the demo accounts demo01 and shop01\n"
+           "  --send-result-delay S  a submitted text's result comes S seconds later (default 8)\n"
+           "  --send-fails     submitted texts fail instead of being sent\n"
            "  --print-env      print the client's environment as export lines and exit\n";
 }
 
@@ -50,12 +57,32 @@ std::optional<int> ParseOffset(std::string_view text) {
     }
 }
 
+std::optional<int> ParseSeconds(std::string_view text) {
+    try {
+        size_t used = 0;
+        int value = std::stoi(std::string(text), &used);
+        if (used != text.size() || value < 0 || value > 86400) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--demo") {
             arguments.demo = true;
+        } else if (arg == "--send-fails") {
+            arguments.sendsFail = true;
+        } else if (arg == "--send-result-delay" && i + 1 < argc) {
+            std::optional<int> seconds = ParseSeconds(argv[++i]);
+            if (!seconds) {
+                std::cerr << "lanzetong-sim: --send-result-delay takes whole seconds from 0 to 86400\n";
+                return std::nullopt;
+            }
+            arguments.sendResultSeconds = *seconds;
         } else if (arg == "--print-env") {
             arguments.printEnv = true;
         } else if (arg == "--port-offset" && i + 1 < argc) {
@@ -121,6 +148,10 @@ int main(int argc, char** argv) {
 
     try {
         lz::sim::Simulator simulator(options);
+        simulator.WithState([&arguments](lz::sim::SimState& state) {
+            state.numbers.sendResultDelay = std::chrono::seconds(arguments->sendResultSeconds);
+            state.numbers.sendsSucceed = !arguments->sendsFail;
+        });
         {
             std::lock_guard lock(printMutex);
             std::cout << "lanzetong-sim listening:\n";

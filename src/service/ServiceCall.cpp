@@ -61,7 +61,11 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
 }
 
 std::string FetchText(HttpRequest& request, const std::string& url) {
-    request.SetTimeouts(kServiceTimeoutMs, kServiceTimeoutMs, kServiceTimeoutMs, kServiceTimeoutMs);
+    return FetchTextWithin(request, url, kServiceTimeoutMs);
+}
+
+std::string FetchTextWithin(HttpRequest& request, const std::string& url, int timeoutMs) {
+    request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
     request.Open("GET", url, false);
     request.Send();
     return request.ResponseBodyText();

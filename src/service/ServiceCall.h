@@ -25,6 +25,9 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
 // A transport failure gives the empty text.
 std::string FetchText(HttpRequest& request, const std::string& url);
 
+// FetchText with time-outs of the caller's choice for all four phases.
+std::string FetchTextWithin(HttpRequest& request, const std::string& url, int timeoutMs);
+
 // The service call with the logged-in user's credentials.
 std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params = {});
 

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QTimer>
+#include <chrono>
 
 #include "SendPageFixture.h"
 #include "main/ProjectRecords.h"
@@ -269,6 +271,29 @@ TEST_F(SendPageTest, SimulatorRefusesAStrangeSenderAndAnEmptyText) {
     sim_.ScriptReply("fdx_tj", "0|发送内容不能为空");
     Design().按钮_发短信_提交发短信内容->click();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"0|发送号码错误，请选择该项目的发送号码", "0|发送内容不能为空"}));
+}
+
+TEST_F(SendPageTest, HungSendGivesUpAfterFiveSecondsWhileTheWindowKeepsServing) {
+    FillSendProjects({kSendProject});
+    Design().按钮_发短信_获取号码->click();
+    ui::SetEditText(Design().编辑框_发短信_发送内容, "hello");
+    sim_.SetHang("fdx_tj", true);
+    // Ticks only while the window thread serves events.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &Window(), [&] { ++ticks; });
+    ticker.start(50);
+    const auto started = std::chrono::steady_clock::now();
+
+    Design().按钮_发短信_提交发短信内容->click();
+
+    const auto waited = std::chrono::steady_clock::now() - started;
+    sim_.SetHang("fdx_tj", false);
+    EXPECT_GE(waited, std::chrono::milliseconds(4900));
+    EXPECT_LT(waited, std::chrono::milliseconds(14000));
+    EXPECT_GT(ticks, 20);
+    EXPECT_EQ(Messages(), std::vector<std::string>{""});
+    EXPECT_TRUE(Window().isEnabled());
 }
 
 struct DisposalCase {

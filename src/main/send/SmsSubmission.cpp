@@ -29,10 +29,8 @@ std::string CallSubmit(const ServiceParams& params) {
     return ui::RunWithoutFreezing([&] {
         const AccountState& account = AccountState::Instance();
         HttpRequest request;
-        request.SetTimeouts(kSendTimeoutMs, kSendTimeoutMs, kSendTimeoutMs, kSendTimeoutMs);
-        request.Open("GET", ServiceUrl("fdx_tj", account.userName, account.password, params), false);
-        request.Send();
-        return request.ResponseBodyText();
+        return FetchTextWithin(request, ServiceUrl("fdx_tj", account.userName, account.password, params),
+                               kSendTimeoutMs);
     });
 }
 
