@@ -12,9 +12,9 @@ constexpr std::string_view kFieldSeparator = "#c-";
 // 7 creation day, 8 note.
 void AppendRecord(std::string& reply, const Docking& docking, std::string_view state) {
     if (!reply.empty()) reply += kRecordSeparator;
-    const std::string_view fields[] = {state,         docking.code,      docking.projectName,
-                                       docking.price, docking.vendor,    docking.cards,
-                                       docking.projectId, docking.created, docking.note};
+    const std::string_view fields[] = {state,          docking.code,  docking.projectName, docking.price,
+                                       docking.vendor, docking.cards, docking.projectId,   docking.created,
+                                       docking.note};
     bool first = true;
     for (std::string_view field : fields) {
         if (!first) reply += kFieldSeparator;

@@ -11,9 +11,10 @@ constexpr int kPublicCount = 40;
 constexpr int kPrivateCount = 6;
 constexpr size_t kProjectsDocked = 16;
 
-constexpr std::array<std::string_view, 6> kVendors = {"鑫源通讯", "华信卡业", "速达号码",
-                                                       "Alpha Cards", "蓝海通信", "SkyLink 卡商"};
-constexpr std::array<std::string_view, 4> kNotes = {"稳定供卡", "高峰期优先", "仅限白天 8:00-22:00", "新号 实卡"};
+constexpr std::array<std::string_view, 6> kVendors = {"鑫源通讯",    "华信卡业", "速达号码",
+                                                      "Alpha Cards", "蓝海通信", "SkyLink 卡商"};
+constexpr std::array<std::string_view, 4> kNotes = {"稳定供卡", "高峰期优先", "仅限白天 8:00-22:00",
+                                                    "新号 实卡"};
 
 std::string Money(int cents) {
     char text[32];
@@ -24,7 +25,8 @@ std::string Money(int cents) {
 // "ZS" + creation day + a serial: 14 characters, longer than the 12 the client refuses.
 std::string CodeFor(int serial, bool isPublic) {
     char text[32];
-    std::snprintf(text, sizeof text, "%s202411%02d%04d", isPublic ? "ZS" : "ZP", 1 + serial % 28, 17 + serial * 37);
+    std::snprintf(text, sizeof text, "%s202411%02d%04d", isPublic ? "ZS" : "ZP", 1 + serial % 28,
+                  17 + serial * 37);
     return text;
 }
 

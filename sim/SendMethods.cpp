@@ -15,7 +15,8 @@ std::vector<std::string> SendersOf(const Project& project) {
     const size_t start = project.name.find(kSendersMarker);
     if (start == std::string::npos) return senders;
     const size_t from = start + kSendersMarker.size();
-    const std::string_view list = std::string_view(project.name).substr(from, project.name.find(')', from) - from);
+    const std::string_view list =
+        std::string_view(project.name).substr(from, project.name.find(')', from) - from);
     size_t at = 0;
     while (at <= list.size()) {
         const size_t end = std::min(list.find('#', at), list.size());
@@ -54,8 +55,8 @@ MethodReply SubmitSms(const MethodCall& call, SimState& state) {
     if (entry->sendResult) return MethodReply::Text("0|该号码已提交发送内容，请等待发送结果");
 
     const std::string sender(call.Value("send"));
-    entry->sendResult = pool.sendsSucceed ? "短信发送成功，已由卡商发送至" + sender
-                                          : "短信发送失败，卡商未能发送至" + sender;
+    entry->sendResult =
+        pool.sendsSucceed ? "短信发送成功，已由卡商发送至" + sender : "短信发送失败，卡商未能发送至" + sender;
     entry->sms.reset();
     entry->smsDueAt.reset();
     if (pool.sendResultDelay) entry->smsDueAt = call.time + *pool.sendResultDelay;

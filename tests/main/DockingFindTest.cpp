@@ -125,7 +125,8 @@ TEST_F(DockingFindTest, FirstAndLastRowsAreReached) {
 
 TEST_F(DockingFindTest, OwnPageFindSharesThePosition) {
     ui::ReportList* own = Design().超级列表框_专属列表;
-    for (const char* name : {"微信 注册", "京东 注销验证", "Apple ID 注册"}) ui::ListAppendRow(own, {"ZS202411019999", name});
+    for (const char* name : {"微信 注册", "京东 注销验证", "Apple ID 注册"})
+        ui::ListAppendRow(own, {"ZS202411019999", name});
     ui::SetEditText(Design().编辑框_公开搜索1, "京东");
     Design().查找1->click();
     EXPECT_EQ(ui::ListSelectedRow(own), 1);

@@ -46,16 +46,19 @@ protected:
         return -1;
     }
     bool Joined(const std::string& code) {
-        return sim_.WithState([&](sim::SimState& state) { return state.dockings.JoinOf(kUser, code) != nullptr; });
+        return sim_.WithState(
+            [&](sim::SimState& state) { return state.dockings.JoinOf(kUser, code) != nullptr; });
     }
     void Refresh() { Design().超级按钮_专属_刷新->click(); }
 };
 
 TEST_F(DockingPagesTest, RefreshShowsRecordsOfNineFieldsWithTheirSpacesAndKind) {
-    sim_.ScriptReply("yh_zs_lb",
-                     "正常#c- ZS 2024 1101 0017 #c-微信 注册 通道2#c-1.20#c-鑫源通讯#c-300#c-1001#c-2024-11-01#c-稳定"
-                     "#c+正常#c-ZS202411010018#c-八个字段#c-1.00#c-x#c-1#c-1002#c-2024-11-01"
-                     "#c+暂停#c-ZS202411020054#c-京东 注销验证(发送号码:10690123#10690456)#c-0.95#c-x#c-12#c-1005#c-d#c-n");
+    sim_.ScriptReply(
+        "yh_zs_lb",
+        "正常#c- ZS 2024 1101 0017 #c-微信 注册 通道2#c-1.20#c-鑫源通讯#c-300#c-1001#c-2024-11-01#c-稳定"
+        "#c+正常#c-ZS202411010018#c-八个字段#c-1.00#c-x#c-1#c-1002#c-2024-11-01"
+        "#c+暂停#c-ZS202411020054#c-京东 "
+        "注销验证(发送号码:10690123#10690456)#c-0.95#c-x#c-12#c-1005#c-d#c-n");
     ui::ListAppendRow(Own(), {"old"});
     const QDateTime clicked = clock_.Now();
 
@@ -63,8 +66,8 @@ TEST_F(DockingPagesTest, RefreshShowsRecordsOfNineFieldsWithTheirSpacesAndKind) 
 
     EXPECT_EQ(Design().高级选择夹1->currentIndex(), MainWindowDesign::kOwnDockingPage);
     ASSERT_EQ(ui::ListRowCount(Own()), 2);
-    EXPECT_EQ(Row(Own(), 0),
-              (std::vector<std::string>{" ZS 2024 1101 0017 ", "微信 注册 通道2", "1.20", "收短信", "正常", "300"}));
+    EXPECT_EQ(Row(Own(), 0), (std::vector<std::string>{" ZS 2024 1101 0017 ", "微信 注册 通道2", "1.20",
+                                                       "收短信", "正常", "300"}));
     EXPECT_EQ(Row(Own(), 1),
               (std::vector<std::string>{"ZS202411020054", "京东 注销验证", "0.95", "发短信", "暂停", "12"}));
     // The bar steps five times 100 ms before the request.
@@ -175,8 +178,10 @@ TEST_F(DockingPagesTest, PauseAndResumeWriteTheStateInPlace) {
     EXPECT_EQ(ui::ListCell(Own(), row, 4), "正常");
     EXPECT_EQ(Messages(), (std::vector<std::string>{"暂停对接", "恢复对接"}));
     ASSERT_EQ(sim_.Requests("yh_zs_fhzt").size(), 2u);
-    for (const sim::LoggedRequest& request : sim_.Requests("yh_zs_fhzt")) EXPECT_EQ(request.Value("d"), kThirteenBytes);
-    sim_.WithState([](sim::SimState& state) { EXPECT_FALSE(state.dockings.JoinOf(kUser, kThirteenBytes)->paused); });
+    for (const sim::LoggedRequest& request : sim_.Requests("yh_zs_fhzt"))
+        EXPECT_EQ(request.Value("d"), kThirteenBytes);
+    sim_.WithState(
+        [](sim::SimState& state) { EXPECT_FALSE(state.dockings.JoinOf(kUser, kThirteenBytes)->paused); });
 
     // A state that is neither: pausing does nothing at all.
     ui::ListSetCell(Own(), row, 4, "审核中");

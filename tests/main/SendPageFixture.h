@@ -21,7 +21,9 @@ class SendPageFixture : public NumberPageFixture {
 protected:
     static constexpr const char* kSendProject = "1005";
 
-    SendPageFixture() { sim_.WithState([](sim::SimState& state) { state.numbers.sendResultDelay.reset(); }); }
+    SendPageFixture() {
+        sim_.WithState([](sim::SimState& state) { state.numbers.sendResultDelay.reset(); });
+    }
 
     // The send favourites as the page fills them, with the first one chosen.
     void FillSendProjects(std::initializer_list<const char*> ids) {

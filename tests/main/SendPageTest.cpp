@@ -38,7 +38,8 @@ TEST_F(SendPageTest, TakeEmptiesThePageAndShowsARefusalWhole) {
         Design().按钮_发短信_获取号码->click();
 
         EXPECT_EQ(Messages(), c.messages);
-        for (const std::string& box : {Number(), Region(), ReportedSms(), TakeTime(), Status(), Detail(), Content()})
+        for (const std::string& box :
+             {Number(), Region(), ReportedSms(), TakeTime(), Status(), Detail(), Content()})
             EXPECT_EQ(box, "");
         EXPECT_TRUE(Design().按钮_发短信_获取号码->isEnabled());
         EXPECT_TRUE(Window().isEnabled());
@@ -137,7 +138,8 @@ TEST_F(SendPageTest, SpecifiedNumberNeedsSevenBytesWithoutSpacesAndGoesOutAsType
 
 TEST_F(SendPageTest, SpecifiedNumberThatIsFreeIsTaken) {
     FillSendProjects({kSendProject});
-    const std::string wanted = sim_.WithState([](sim::SimState& state) { return state.numbers.numbers[5].number; });
+    const std::string wanted =
+        sim_.WithState([](sim::SimState& state) { return state.numbers.numbers[5].number; });
     ui::SetEditText(Design().编辑框_发短信_指定, wanted);
     Design().按钮_发短信_指定->click();
     EXPECT_EQ(Number(), wanted);
@@ -245,7 +247,8 @@ TEST_F(SendPageTest, SubmitSendsTheBoxesAsTheyStandAndShowsEveryReply) {
 
         ASSERT_EQ(Requests("fdx_tj").size(), 1u);
         const sim::LoggedRequest send = Requests("fdx_tj")[0];
-        EXPECT_EQ(KeyNames(send), (std::vector<std::string>{"username", "password", "id", "send", "phone", "content"}));
+        EXPECT_EQ(KeyNames(send),
+                  (std::vector<std::string>{"username", "password", "id", "send", "phone", "content"}));
         EXPECT_EQ(send.Value("id"), kSendProject);
         EXPECT_EQ(send.Value("send"), sender);
         EXPECT_EQ(send.Value("phone"), number);
@@ -270,7 +273,8 @@ TEST_F(SendPageTest, SimulatorRefusesAStrangeSenderAndAnEmptyText) {
     ui::ComboSelect(Design().组合框_发送号码, 0);
     sim_.ScriptReply("fdx_tj", "0|发送内容不能为空");
     Design().按钮_发短信_提交发短信内容->click();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"0|发送号码错误，请选择该项目的发送号码", "0|发送内容不能为空"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"0|发送号码错误，请选择该项目的发送号码", "0|发送内容不能为空"}));
 }
 
 TEST_F(SendPageTest, HungSendGivesUpAfterFiveSecondsWhileTheWindowKeepsServing) {
@@ -349,8 +353,8 @@ TEST_F(SendPageTest, BlacklistAndReleaseEmptyThePageOnlyOnSuccess) {
         EXPECT_TRUE(shown[2].text.starts_with("0|")) << shown[2].text;
         EXPECT_EQ(shown[2].icon, ui::Icon::Question);
 
-        for (const std::string& box : {Number(), ui::EditText(Design().编辑框_发短信_指定), Content(), ReportedSms(),
-                                       TakeTime(), Status()})
+        for (const std::string& box : {Number(), ui::EditText(Design().编辑框_发短信_指定), Content(),
+                                       ReportedSms(), TakeTime(), Status()})
             EXPECT_EQ(box, "");
         EXPECT_EQ(ui::ComboCount(Design().组合框_发送号码), 0);
         EXPECT_EQ(Region(), "号码归属地: 广东");

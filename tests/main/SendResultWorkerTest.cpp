@@ -52,7 +52,8 @@ TEST_F(SendResultWorkerTest, PollReplyDecidesStatusDetailAndSms) {
     };
     const Case cases[] = {
         {"no result yet", "0|n|没有收到短信", "没有收到短信", "^没有收到短信 \\[[a-z]\\]$", "", true},
-        {"other refusal", "0|n|号码已被平台回收", "号码已被平台回收", "^号码已被平台回收 \\[[a-z]\\]$", "", false},
+        {"other refusal", "0|n|号码已被平台回收", "号码已被平台回收", "^号码已被平台回收 \\[[a-z]\\]$", "",
+         false},
         {"sent", "1|n|短信发送成功，已由卡商发送", "成功", "^短信发送成功，已由卡商发送$", "", false},
         {"failed", "1|n|卡商发送失败", "失败", "^卡商发送失败$", "", false},
         {"neither: a text for the user", "1|n|卡商正在处理", "", "^$", "卡商正在处理", true},
@@ -74,7 +75,9 @@ TEST_F(SendResultWorkerTest, PollReplyDecidesStatusDetailAndSms) {
         EXPECT_EQ(Requests("yh_qm")[0].Value("id"), "1005");
         EXPECT_EQ(Requests("yh_qm")[0].Value("phone"), "13800000001");
         EXPECT_EQ(Status(), c.status);
-        EXPECT_TRUE(QRegularExpression(QString::fromStdString(c.detail)).match(QString::fromStdString(Detail())).hasMatch())
+        EXPECT_TRUE(QRegularExpression(QString::fromStdString(c.detail))
+                        .match(QString::fromStdString(Detail()))
+                        .hasMatch())
             << Detail();
         EXPECT_EQ(ReportedSms(), c.sms);
 

@@ -32,7 +32,8 @@ protected:
     std::string Detail() { return ui::LabelText(Design().透明标签40); }
     size_t Polls() {
         size_t polls = 0;
-        for (const sim::LoggedRequest& request : sim_.Requests("yh_qm")) polls += request.Value("phone") == number_;
+        for (const sim::LoggedRequest& request : sim_.Requests("yh_qm"))
+            polls += request.Value("phone") == number_;
         return polls;
     }
 
@@ -41,7 +42,8 @@ protected:
 };
 
 TEST_F(SendWorkflowEndToEndTest, SentTextReportsSuccessAndPollingStops) {
-    sim_.WithState([](sim::SimState& state) { state.numbers.sendResultDelay = std::chrono::milliseconds(0); });
+    sim_.WithState(
+        [](sim::SimState& state) { state.numbers.sendResultDelay = std::chrono::milliseconds(0); });
     ShowWindowAndTakeANumber();
     const std::string sender = ui::ComboSelectedText(Design().组合框_发送号码);
     ASSERT_FALSE(sender.empty());

@@ -39,7 +39,9 @@ protected:
         return reply.substr(2);
     }
     std::string Submit(const std::string& keys) { return Call(Role::Send, "fdx_tj", keys); }
-    std::string Poll(const std::string& number) { return Call(Role::Poll, "yh_qm", "&id=1005&phone=" + number); }
+    std::string Poll(const std::string& number) {
+        return Call(Role::Poll, "yh_qm", "&id=1005&phone=" + number);
+    }
 
     Simulator sim;
 };

@@ -28,8 +28,8 @@ void FindAndShow(MainWindow& window, ui::ReportList* list, QLineEdit* box, Direc
     const std::optional<int> hit = direction == Direction::Forward ? FindRowForward(list, keyword, start)
                                                                    : FindRowBackward(list, keyword, start);
     if (!hit) {
-        ui::MessageBox::Show("找不到：" + keyword, ui::MessageBox::kDefaultTitle, ui::Buttons::Ok, ui::Icon::None,
-                             &window);
+        ui::MessageBox::Show("找不到：" + keyword, ui::MessageBox::kDefaultTitle, ui::Buttons::Ok,
+                             ui::Icon::None, &window);
         return;
     }
     ui::ListSelectRow(list, *hit);

@@ -6,9 +6,9 @@
 
 namespace lz::docking {
 
-// Columns of both docking lists. On the public list the state column is hidden.
-enum DockingColumn { kCodeColumn = 0, kNameColumn = 1, kPriceColumn = 2, kKindColumn = 3, kStateColumn = 4,
-                     kCardsColumn = 5 };
+// Columns of both docking lists (0 对接码, 1 项目名称, 2 价格, 3 类型, 4 状态, 5 供卡数量) that the
+// code reads. On the public list the state column is hidden.
+enum DockingColumn { kCodeColumn = 0, kNameColumn = 1, kStateColumn = 4 };
 
 inline constexpr const char* kActiveState = "正常";
 inline constexpr const char* kPausedState = "暂停";

@@ -46,7 +46,8 @@ void RefreshDockings(MainWindow& window) {
     QProgressBar* bar = window.Design().进度条3;
     ui::ListDeleteAll(list);
     BeginBusy(window, bar);
-    for (const std::vector<std::string>& row : DockingRows(CallService("yh_zs_lb"))) ui::ListAppendRow(list, row);
+    for (const std::vector<std::string>& row : DockingRows(CallService("yh_zs_lb")))
+        ui::ListAppendRow(list, row);
     EndBusy(window, bar);
 }
 

@@ -47,7 +47,8 @@ private:
         const std::string status = ui::EditText(d_.编辑框_发短信_取码状态);
         const std::string takeTime = ui::EditText(d_.编辑框_发短信_取号时间);
         if (takeTime.empty() || number.empty()) return;
-        if (Contains(status, kStoppedMarker) || Contains(status, kResultSent) || Contains(status, kResultFailed))
+        if (Contains(status, kStoppedMarker) || Contains(status, kResultSent) ||
+            Contains(status, kResultFailed))
             return;
         if (SecondsSince(takeTime) > kGiveUpAfterSeconds) {
             ui::SetLabelText(d_.透明标签40, kTimedOutText);
