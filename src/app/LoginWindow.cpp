@@ -80,7 +80,6 @@ LoginWindow::~LoginWindow() = default;
 
 bool LoginWindow::RunStartup() {
     ServerConfig& config = ServerConfig::Instance();
-    leftoverTimer_->start(kLeftoverTimerMs);
 
     config.clientVersion = kClientVersion;
     programFiles_ = RunningProgram();
@@ -89,12 +88,12 @@ bool LoginWindow::RunStartup() {
 
     config.updateBase = Settings::UpdateBase();
     HttpRequest request;
-    if (kSelfUpdate && !RunVersionCheck(request, [this] {
-            hide();
-            deleteLater();
-        })) {
-        return false;
-    }
+    // The caller destroys this window when start-up does not go on; the update window
+    // only hides it, as it runs while this call is still on the stack.
+    if (kSelfUpdate && !RunVersionCheck(request, [this] { hide(); })) return false;
+    // Started only now: no update of this process is under way that could still need the
+    // previous program file.
+    leftoverTimer_->start(kLeftoverTimerMs);
 
     config.storeRoot = Settings::StoreRoot();
     settings_ = std::make_unique<SettingsDatabase>(config.storeRoot,
@@ -177,6 +176,6 @@ void LoginWindow::OpenRegistration() {
     registration.exec();
 }
 
-void LoginWindow::DeleteOldProgramFile() { DeleteFile(programFiles_.Backup()); }
+void LoginWindow::DeleteOldProgramFile() { DeleteFinishedBackup(programFiles_); }
 
 }  // namespace lz

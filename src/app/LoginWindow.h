@@ -26,7 +26,8 @@ public:
     explicit LoginWindow(OpenMainWindow openMainWindow, QWidget* parent = nullptr);
     ~LoginWindow() override;
 
-    // The start-up sequence. False when the program must not go on (an update took over).
+    // The start-up sequence. False when the program must not go on (an update took over);
+    // the caller then destroys this window.
     bool RunStartup();
 
     QLineEdit* UserNameBox() const { return userName_; }

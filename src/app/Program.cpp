@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <memory>
 
 #include "app/ApplicationIdentity.h"
 #include "store/TableStore.h"
@@ -12,14 +13,11 @@ int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow)
     SetUpApplicationIdentity(app);
     TableStore::ProcessLock();
 
-    // The main window destroys the login window on its first activation, and an update
-    // destroys it when its own window opens, so it lives on the heap.
-    auto* login = new LoginWindow(std::move(openMainWindow));
-    if (!login->RunStartup()) {
-        delete login;
-        return 0;
-    }
-    login->show();
+    // The main window destroys the login window on its first activation, so it lives on
+    // the heap; when start-up does not go on (an update ended), it is destroyed here, once.
+    auto login = std::make_unique<LoginWindow>(std::move(openMainWindow));
+    if (!login->RunStartup()) return 0;
+    login.release()->show();
     return app.exec();
 }
 

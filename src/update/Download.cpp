@@ -53,6 +53,7 @@ void DownloadTask::Run() {
         return;
     }
     DeleteFile(partFile);
+    if (!cancelled_.load()) callback_(kFailed, 0);
 }
 
 bool DownloadTask::Transfer(const std::filesystem::path& partFile) {

@@ -18,6 +18,7 @@ public:
     // Event kinds of the callback.
     static constexpr int kTotalSize = 3;  // value: the size the server announced, in bytes
     static constexpr int kComplete = 4;   // value: the bytes received
+    static constexpr int kFailed = 5;     // the transfer broke off (not on Cancel); value: 0
     // Called on the download thread.
     using Callback = std::function<void(int kind, double value)>;
 

@@ -100,7 +100,7 @@ void Discard(const fs::path& unpacked, const ProgramFiles& files) {
 
 InstallOutcome Refuse(const fs::path& unpacked, const ProgramFiles& files, InstallOutcome outcome) {
     Discard(unpacked, files);
-    RenameFile(files.Backup(), files.Program());
+    RestorePreviousProgram(files);
     return outcome;
 }
 
@@ -111,7 +111,7 @@ InstallOutcome InstallPackage(const ProgramFiles& files, std::string_view truste
     const std::optional<MinisignPublicKey> key = ParseMinisignPublicKey(trustedKey);
     if (!key) return Refuse({}, files, {Step::NoTrustedKey});
 
-    const fs::path unpacked = MakeFreshDirectory(files.directory);
+    const fs::path unpacked = MakeFreshDirectory(files.directory, kUnpackDirectoryPrefix);
     if (unpacked.empty()) return Refuse({}, files, {Step::Unpack, UnpackResult::Failed});
     if (const UnpackResult result = UnpackPackage(files.Package(), unpacked, limits);
         result != UnpackResult::Unpacked) {

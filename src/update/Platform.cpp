@@ -1,6 +1,8 @@
 #include "update/Platform.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <stdlib.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -73,11 +75,35 @@ bool DeleteFile(const std::filesystem::path& file) {
     return ::unlink(file.c_str()) == 0;
 }
 
-std::filesystem::path MakeFreshDirectory(const std::filesystem::path& parent) {
-    std::string pattern = (parent / ".dezoz-XXXXXX").string();
+bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& newName) {
+    return ::link(existing.c_str(), newName.c_str()) == 0;
+}
+
+std::filesystem::path MakeFreshDirectory(const std::filesystem::path& parent, std::string_view prefix) {
+    std::string pattern = (parent / (std::string(prefix) + "XXXXXX")).string();
     return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
 void HideFile(const std::filesystem::path&) {}
+
+std::optional<DirectoryLock> DirectoryLock::TryLock(const std::filesystem::path& directory) {
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    // flock belongs to the open file, so a second lock object of this very process is
+    // refused as well, and the kernel drops the lock with the process.
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    return DirectoryLock(descriptor);
+}
+
+DirectoryLock::DirectoryLock(DirectoryLock&& other) noexcept : descriptor_(other.descriptor_) {
+    other.descriptor_ = -1;
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
 
 }  // namespace lz

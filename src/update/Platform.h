@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace lz {
 
@@ -26,11 +28,30 @@ void SetEndProcessHandlerForTests(std::function<void()> handler);
 // File services. Failures are reported, never thrown; callers that ignore them may.
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 bool DeleteFile(const std::filesystem::path& file);
-// A new, empty directory inside parent that only we can enter, with a name nobody
-// else can predict. Empty path on failure.
-std::filesystem::path MakeFreshDirectory(const std::filesystem::path& parent);
+// A second name for an existing file (a hard link); false when the name is taken or the
+// file system cannot do it.
+bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& newName);
+// A new, empty directory inside parent that only we can enter, named prefix plus six
+// characters nobody else can predict. Empty path on failure.
+std::filesystem::path MakeFreshDirectory(const std::filesystem::path& parent, std::string_view prefix);
 // Files of this platform have no hidden attribute; a file starting with a dot is not
 // what is meant, so this leaves the file as it is.
 void HideFile(const std::filesystem::path& file);
+
+// An exclusive lock on a directory, shared with every process of the machine and held
+// until the object is destroyed or the process ends in whatever way (a kill included).
+class DirectoryLock {
+public:
+    // Empty when another holder has it (another process, or another lock object of this
+    // one) or the directory cannot be opened.
+    static std::optional<DirectoryLock> TryLock(const std::filesystem::path& directory);
+    DirectoryLock(DirectoryLock&& other) noexcept;
+    DirectoryLock& operator=(DirectoryLock&&) = delete;
+    ~DirectoryLock();
+
+private:
+    explicit DirectoryLock(int descriptor) : descriptor_(descriptor) {}
+    int descriptor_;
+};
 
 }  // namespace lz

@@ -1,34 +1,36 @@
 #include "update/StartupUpdate.h"
 
-#include <filesystem>
-
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
 #include "update/Messages.h"
 #include "update/Platform.h"
+#include "update/ProgramFiles.h"
 #include "update/UpdateWindow.h"
 #include "update/VersionCheck.h"
 
 namespace lz {
 
-bool RunVersionCheck(HttpRequest& request, const std::function<void()>& destroyLoginWindow) {
-    return RunVersionCheck(request, ProgramUpdatePlan(), destroyLoginWindow);
+bool RunVersionCheck(HttpRequest& request, const std::function<void()>& closeLoginWindow) {
+    return RunVersionCheck(request, ProgramUpdatePlan(), closeLoginWindow);
 }
 
 bool RunVersionCheck(HttpRequest& request, const UpdatePlan& plan,
-                     const std::function<void()>& destroyLoginWindow) {
+                     const std::function<void()>& closeLoginWindow) {
     if (!NewVersionPublished(request, plan.updateBase, plan.clientVersion)) return true;
-    if (!RenameFile(plan.files.Program(), plan.files.Backup())) {
+    // Held until this returns or the process ends: another instance starting meanwhile
+    // leaves this update's files alone, and a second update of the same directory is
+    // refused like a program file that cannot be moved aside.
+    const auto lock = DirectoryLock::TryLock(plan.files.directory);
+    if (!lock || !KeepPreviousProgram(plan.files)) {
         ui::MessageBox::Info(kUpdateFailedMessage);
         return false;
     }
     DeleteFile(plan.files.Package());
     ui::Delay(1000);
-    UpdateWindow window(plan, destroyLoginWindow);
+    UpdateWindow window(plan, closeLoginWindow);
     window.exec();
-    // Closed before a package was installed. Under the ".gx" name nobody could start the
-    // program again; with its own name back the next start simply tries again.
-    if (!std::filesystem::exists(plan.files.Program())) RenameFile(plan.files.Backup(), plan.files.Program());
+    // Closed before a package was installed: the next start simply tries again.
+    RestorePreviousProgram(plan.files);
     return false;
 }
 

@@ -26,7 +26,7 @@ constexpr int kProgressSteps = 10;
 
 }  // namespace
 
-UpdateWindow::UpdateWindow(UpdatePlan plan, const std::function<void()>& destroyLoginWindow, QWidget* parent)
+UpdateWindow::UpdateWindow(UpdatePlan plan, const std::function<void()>& closeLoginWindow, QWidget* parent)
     : QDialog(parent),
       plan_(std::move(plan)),
       status_(new QLabel(this)),
@@ -45,7 +45,7 @@ UpdateWindow::UpdateWindow(UpdatePlan plan, const std::function<void()>& destroy
     connect(timer_, &QTimer::timeout, this, &UpdateWindow::Tick);
     timer_->start();
 
-    if (destroyLoginWindow) destroyLoginWindow();
+    if (closeLoginWindow) closeLoginWindow();
 
     // A package left by an earlier attempt is installed instead of downloading another,
     // which would land on the very file being unpacked.
@@ -70,7 +70,17 @@ void UpdateWindow::OnDownloadEvent(int kind, double value) {
     } else if (kind == DownloadTask::kComplete) {
         status_->setText(QString::fromUtf8(kUnpacking));
         Install();
+    } else if (kind == DownloadTask::kFailed) {
+        // No package will come (an error status, a broken connection): waiting on would
+        // leave the user with a window that never finishes.
+        GiveUp();
     }
+}
+
+void UpdateWindow::GiveUp() {
+    RestorePreviousProgram(plan_.files);
+    ui::MessageBox::Info(kUpdateFailedMessage, this);
+    EndProcess();
 }
 
 void UpdateWindow::Install() {

@@ -19,14 +19,15 @@ class DownloadTask;
 class UpdateWindow : public QDialog {
     Q_OBJECT
 public:
-    // destroyLoginWindow is called at once: from then on this is the only window.
-    UpdateWindow(UpdatePlan plan, const std::function<void()>& destroyLoginWindow, QWidget* parent = nullptr);
+    // closeLoginWindow is called at once: from then on this is the only window shown.
+    UpdateWindow(UpdatePlan plan, const std::function<void()>& closeLoginWindow, QWidget* parent = nullptr);
     // Breaks off a download still running.
     ~UpdateWindow() override;
 
 private:
     void OnDownloadEvent(int kind, double value);
     void Install();
+    void GiveUp();
     void Tick();
 
     const UpdatePlan plan_;

@@ -76,16 +76,16 @@ TEST_F(DownloadTest, ErrorStatusIsNoPackage) {
     // Nothing published: the server answers 404 with a body of its own.
     auto task = Start(PackageAddress());
     task->WaitUntilDone();
-    for (const Event& event : Events()) EXPECT_NE(event.kind, DownloadTask::kComplete);
+    EXPECT_EQ(Events(), (std::vector<Event>{{DownloadTask::kFailed, 0, false}}));
     EXPECT_TRUE(FilesInDirectory().empty());
 }
 
-TEST_F(DownloadTest, UnreachableServerReportsNothing) {
+TEST_F(DownloadTest, UnreachableServerReportsTheFailure) {
     const int port = simulator_.Port(Role::Update);
     simulator_.Stop();
     auto task = Start(PackageUrl(sim::LoopbackAddress(port)));
     task->WaitUntilDone();
-    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Events(), (std::vector<Event>{{DownloadTask::kFailed, 0, false}}));
     EXPECT_EQ(task->BytesReceived(), 0u);
     EXPECT_TRUE(FilesInDirectory().empty());
 }

@@ -125,14 +125,14 @@ TEST(FileServicesTest, RenameAndDelete) {
 
 TEST(FileServicesTest, FreshDirectoriesAreNewAndPrivate) {
     test::TempDir dir;
-    const auto first = MakeFreshDirectory(dir.Path());
-    const auto second = MakeFreshDirectory(dir.Path());
+    const auto first = MakeFreshDirectory(dir.Path(), ".dezoz-");
+    const auto second = MakeFreshDirectory(dir.Path(), ".dezoz-");
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first, second);
     EXPECT_EQ(first.parent_path(), dir.Path());
     EXPECT_TRUE(std::filesystem::is_empty(first));
     EXPECT_EQ(std::filesystem::status(first).permissions(), std::filesystem::perms::owner_all);
-    EXPECT_TRUE(MakeFreshDirectory(dir.Path() / "absent").empty());
+    EXPECT_TRUE(MakeFreshDirectory(dir.Path() / "absent", ".dezoz-").empty());
 }
 
 }  // namespace

@@ -34,6 +34,58 @@ TEST(ProgramFilesTest, LeftoversGoEverythingElseStays) {
                   {"data.txt", "data.txt"}, {"lanzetong", "lanzetong"}, {"other.gx", "other.gx"}}));
 }
 
+TEST(ProgramFilesTest, LeftoversOfABrokenOffDownloadAndUnpackingGo) {
+    test::TempDir dir;
+    const ProgramFiles files{dir.Path(), "lanzetong"};
+    test::WriteBytes(dir.Path() / "lanzetong", "program");
+    test::WriteBytes(dir.Path() / "dezoz.zip.part", "half a package");
+    std::filesystem::create_directories(dir.Path() / ".dezoz-a1B2c3" / "skins");
+    test::WriteBytes(dir.Path() / ".dezoz-a1B2c3" / "skins" / "blue.txt", "unpacked");
+    std::filesystem::create_directories(dir.Path() / ".dezoz-not-ours");
+    DeleteUpdateLeftovers(files);
+    EXPECT_EQ(test::Contents(dir.Path()),
+              (test::DirectoryContents{{"lanzetong", "program"}, {".dezoz-not-ours", "dir"}}));
+}
+
+TEST(ProgramFilesTest, PreviousProgramAloneGetsItsNameBack) {
+    // An update of an earlier version renamed the program file and never came back.
+    test::TempDir dir;
+    test::WriteBytes(dir.Path() / "lanzetong.gx", "program");
+    DeleteUpdateLeftovers({dir.Path(), "lanzetong"});
+    EXPECT_EQ(test::Contents(dir.Path()), (test::DirectoryContents{{"lanzetong", "program"}}));
+}
+
+TEST(ProgramFilesTest, NothingIsTouchedWhileAnUpdateRuns) {
+    test::TempDir dir;
+    const ProgramFiles files{dir.Path(), "lanzetong"};
+    test::WriteBytes(dir.Path() / "lanzetong", "program");
+    ASSERT_TRUE(KeepPreviousProgram(files));
+    test::WriteBytes(dir.Path() / "dezoz.zip.part", "arriving");
+    const test::DirectoryContents during = test::Contents(dir.Path());
+    {
+        const auto update = DirectoryLock::TryLock(dir.Path());
+        ASSERT_TRUE(update);
+        DeleteUpdateLeftovers(files);
+        DeleteFinishedBackup(files);
+        EXPECT_EQ(test::Contents(dir.Path()), during);
+    }
+    DeleteFinishedBackup(files);
+    EXPECT_FALSE(std::filesystem::exists(files.Backup()));
+}
+
+TEST(ProgramFilesTest, KeepingAndRestoringThePreviousProgram) {
+    test::TempDir dir;
+    const ProgramFiles files{dir.Path(), "lanzetong"};
+    test::WriteBytes(dir.Path() / "lanzetong", "program");
+    test::WriteBytes(dir.Path() / "lanzetong.gx", "stale");
+    ASSERT_TRUE(KeepPreviousProgram(files));
+    EXPECT_EQ(test::Contents(dir.Path()),
+              (test::DirectoryContents{{"lanzetong", "program"}, {"lanzetong.gx", "program"}}));
+    RestorePreviousProgram(files);
+    EXPECT_EQ(test::Contents(dir.Path()), (test::DirectoryContents{{"lanzetong", "program"}}));
+    EXPECT_FALSE(KeepPreviousProgram({dir.Path(), "absent"}));
+}
+
 TEST(ProgramFilesTest, LeftoverCleanUpWithoutLeftovers) {
     test::TempDir dir;
     test::WriteBytes(dir.Path() / "lanzetong", "program");

@@ -195,7 +195,7 @@ protected:
         });
         watchdog.start(std::chrono::minutes(2));
         HttpRequest request;
-        return RunVersionCheck(request, plan, [this] { ++loginWindowsDestroyed_; });
+        return RunVersionCheck(request, plan, [this] { ++loginWindowsClosed_; });
     }
 
     std::vector<std::string> Messages() const {
@@ -212,7 +212,7 @@ protected:
     MinisignSigner trusted_;
     MinisignSigner stranger_;
     int ends_ = 0;
-    int loginWindowsDestroyed_ = 0;
+    int loginWindowsClosed_ = 0;
 };
 
 class PackageTable : public UpdateFlow, public testing::WithParamInterface<PackageCase> {};
@@ -228,7 +228,7 @@ TEST_P(PackageTable, ProgramDirectoryAfterwards) {
     EXPECT_FALSE(StartUp(Plan(row.limits)));
 
     EXPECT_EQ(ends_, 1);
-    EXPECT_EQ(loginWindowsDestroyed_, 1);
+    EXPECT_EQ(loginWindowsClosed_, 1);
     EXPECT_EQ(Messages(), row.messages);
     if (!row.accepted) {
         // Exactly as before the update began, the program file under its own name.
@@ -276,7 +276,7 @@ TEST_F(UpdateFlow, SameVersionGoesOnWithoutTouchingAnything) {
     const DirectoryContents before = test::Contents(root_.Path());
     EXPECT_TRUE(StartUp(Plan()));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(loginWindowsDestroyed_, 0);
+    EXPECT_EQ(loginWindowsClosed_, 0);
     EXPECT_EQ(test::Contents(root_.Path()), before);
     EXPECT_TRUE(simulator_.Requests("dezoz.zip").empty());
 }
@@ -299,7 +299,7 @@ TEST_F(UpdateFlow, ProgramFileThatCannotBeMovedAside) {
     EXPECT_FALSE(StartUp(plan));
 
     EXPECT_EQ(Messages(), std::vector<std::string>{kUpdateFailed});
-    EXPECT_EQ(loginWindowsDestroyed_, 0);
+    EXPECT_EQ(loginWindowsClosed_, 0);
     EXPECT_EQ(ends_, 0);
     EXPECT_EQ(test::Contents(root_.Path()), before);
     EXPECT_TRUE(simulator_.Requests("dezoz.zip").empty());
@@ -322,6 +322,18 @@ TEST_F(UpdateFlow, WindowClosedDuringTheDownloadGivesTheProgramItsNameBack) {
 
     EXPECT_EQ(ends_, 0);
     EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(test::Contents(root_.Path()), before);
+}
+
+TEST_F(UpdateFlow, PublishedVersionWithoutAPackageGivesUpWithTheProgramInPlace) {
+    simulator_.PublishUpdate("版本号:2.0", "");
+    simulator_.ScriptRawReply("dezoz.zip", "<html>not found</html>", 404, -1);
+    const DirectoryContents before = test::Contents(root_.Path());
+
+    EXPECT_FALSE(StartUp(Plan()));
+
+    EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kUpdateFailed});
     EXPECT_EQ(test::Contents(root_.Path()), before);
 }
 

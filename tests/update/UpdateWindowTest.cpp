@@ -43,9 +43,7 @@ protected:
     }
 
     // What the version check leaves before it opens the window.
-    void MoveProgramAside() {
-        fs::rename(root_.Path() / kExeName, root_.Path() / (std::string(kExeName) + ".gx"));
-    }
+    void MoveProgramAside() { ASSERT_TRUE(KeepPreviousProgram(Plan().files)); }
 
     bool WaitUntilEnded() {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -64,10 +62,10 @@ protected:
 
 TEST_F(UpdateWindowTest, Design) {
     simulator_.SetHang("dezoz.zip", true);
-    int loginWindowsDestroyed = 0;
-    UpdateWindow window(Plan(), [&] { ++loginWindowsDestroyed; });
+    int loginWindowsClosed = 0;
+    UpdateWindow window(Plan(), [&] { ++loginWindowsClosed; });
 
-    EXPECT_EQ(loginWindowsDestroyed, 1);
+    EXPECT_EQ(loginWindowsClosed, 1);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("用户端更新"));
     EXPECT_EQ(window.size(), QSize(401, 89));
     auto* label = window.findChild<QLabel*>(QStringLiteral("透明标签3"));
@@ -103,9 +101,10 @@ TEST_F(UpdateWindowTest, ClosingTheWindowDuringTheDownloadEndsNothingAndKeepsNoP
         ASSERT_TRUE(simulator_.WaitForRequest("dezoz.zip", 1, std::chrono::seconds(30)));
     }
     EXPECT_EQ(ends_, 0);
-    // No package and no partial download; the program file is still aside, which is
-    // for the version check to undo.
-    EXPECT_EQ(test::Contents(root_.Path()), (test::DirectoryContents{{"lanzetong-app.gx", "old program"}}));
+    // No package and no partial download; the program file keeps its second name, which
+    // is for the version check to undo.
+    EXPECT_EQ(test::Contents(root_.Path()), (test::DirectoryContents{{"lanzetong-app", "old program"},
+                                                                     {"lanzetong-app.gx", "old program"}}));
 }
 
 TEST_F(UpdateWindowTest, PackageLeftByAnEarlierAttemptIsInstalledWithoutDownloading) {

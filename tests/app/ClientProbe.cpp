@@ -1,0 +1,59 @@
+// The real client program with a watcher standing in for the user, for tests that start
+// it as a process of its own (copied into a program directory of theirs):
+// - a message box is read into the log ("message:" + text) and answered with its button;
+// - a shown login window means start-up went through: "login" is logged and the program
+//   quits with 0;
+// - with LANZETONG_PROBE_CLOSE_UPDATE set, the update window is closed ("closed" logged)
+//   as soon as a package has begun to arrive.
+// The log is LANZETONG_PROBE_LOG, one line per event.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/LoginWindow.h"
+#include "app/Program.h"
+#include "update/ProgramFiles.h"
+
+namespace {
+
+void Log(const QString& line) {
+    const char* file = std::getenv("LANZETONG_PROBE_LOG");
+    if (!file) return;
+    std::ofstream(file, std::ios::app) << line.toStdString() << '\n';
+}
+
+void LookAtTheWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            Log(QStringLiteral("message:") + box->text());
+            box->buttons().front()->click();
+        } else if (qobject_cast<lz::LoginWindow*>(window)) {
+            Log(QStringLiteral("login"));
+            QCoreApplication::exit(0);
+        } else if (window->windowTitle() == QStringLiteral("用户端更新") &&
+                   std::getenv("LANZETONG_PROBE_CLOSE_UPDATE") &&
+                   std::filesystem::exists(lz::RunningProgram().PartialPackage())) {
+            Log(QStringLiteral("closed"));
+            window->close();
+        }
+    }
+}
+
+void StartWatching() {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, &LookAtTheWindows);
+    timer->start(20);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(StartWatching)
+
+int main(int argc, char** argv) {
+    return lz::RunClient(argc, argv, [](QWidget*) {});
+}
