@@ -86,11 +86,11 @@ void RegisterWindow::Register() {
     const std::string question = securityQuestion_->currentIndex() < 0 ? "" : ui::S(securityQuestion_->currentText());
     const ServiceParams params = {{"password1", input.password},
                                   {"QQ", input.contactQq},
-                                  {"Fullname", UrlEncodeUtf8(input.realName)},
+                                  UrlEncodedParam("Fullname", input.realName),
                                   {"account", input.alipayAccount},
                                   {"Referee", referee},
-                                  {"problem", UrlEncodeUtf8(question)},
-                                  {"Answer", UrlEncodeUtf8(input.securityAnswer)},
+                                  UrlEncodedParam("problem", question),
+                                  UrlEncodedParam("Answer", input.securityAnswer),
                                   {"type", "1"}};
     const std::string reply = CallServiceAs("ZC", input.userName, input.password, params);
 

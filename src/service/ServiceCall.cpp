@@ -5,6 +5,7 @@
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
+#include "service/TextOps.h"
 
 namespace lz {
 namespace {
@@ -33,7 +34,30 @@ const std::map<std::string, std::string ServerConfig::*, std::less<>>& MethodBas
     return bases;
 }
 
+// Everything outside printable ASCII, and the characters that cut or escape the path.
+bool NeedsEscape(unsigned char byte) {
+    if (byte <= 0x20 || byte >= 0x7f) return true;
+    return byte == '&' || byte == '=' || byte == '?' || byte == '%' || byte == '#' || byte == '+';
+}
+
+void AppendEscaped(std::string& url, std::string_view value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (unsigned char byte : value) {
+        if (NeedsEscape(byte)) {
+            url += '%';
+            url += kHex[byte >> 4];
+            url += kHex[byte & 0x0f];
+        } else {
+            url += static_cast<char>(byte);
+        }
+    }
+}
+
 }  // namespace
+
+ServiceParam UrlEncodedParam(std::string key, std::string_view text) {
+    return {std::move(key), UrlEncodeUtf8(text), true};
+}
 
 const std::string& BaseFor(std::string_view method) {
     static const std::string none;
@@ -48,14 +72,18 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
     url += "/";
     url += method;
     url += "/username=";
-    url += user;
+    AppendEscaped(url, user);
     url += "&password=";
-    url += password;
-    for (const auto& [key, value] : params) {
+    AppendEscaped(url, password);
+    for (const ServiceParam& param : params) {
         url += "&";
-        url += key;
+        url += param.key;
         url += "=";
-        url += value;
+        if (param.urlEncoded) {
+            url += param.value;
+        } else {
+            AppendEscaped(url, param.value);
+        }
     }
     return url;
 }

@@ -2,22 +2,37 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace lz {
 
 class HttpRequest;
 
+// One extra key of a method. The value is the text as the user or the workflow has it;
+// the path carries it escaped, so the server gets back exactly this text.
+struct ServiceParam {
+    std::string key;
+    std::string value;
+    // The value is already a UrlEncodeUtf8 result and goes into the path as it is.
+    bool urlEncoded = false;
+};
+
+// A key whose value the method sends through UrlEncodeUtf8.
+ServiceParam UrlEncodedParam(std::string key, std::string_view text);
+
 // Extra keys of a method, in the order they go into the path.
-using ServiceParams = std::vector<std::pair<std::string, std::string>>;
+using ServiceParams = std::vector<ServiceParam>;
 
 // The base address (from ServerConfig) that serves a method. Every method has exactly
 // one; an unknown method gives the empty text.
 const std::string& BaseFor(std::string_view method);
 
 // "http://" + base + "/" + method + "/username=" + user + "&password=" + password, then
-// "&key=value" for every parameter, values as given.
+// "&key=value" for every parameter. Each value (user name and password included) is
+// percent-escaped on its own for the bytes that would change the path's meaning ("&",
+// "=", "?", "%", "#", "+", space, control characters, and non-ASCII as UTF-8), except a
+// UrlEncodeUtf8 result; a server that splits on "&" and then decodes each value gets back
+// exactly the texts given.
 std::string ServiceUrl(std::string_view method, std::string_view user, std::string_view password,
                        const ServiceParams& params = {});
 

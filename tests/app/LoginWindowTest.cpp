@@ -117,6 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"ChineseBeforeLengthChecks", "演示", "1", "用户名不支持中文或字符", "演示"}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(LoginWindowTest, PasswordWithPathCharactersLogsInAsTyped) {
+    // The window removes spaces; everything else reaches the server exactly as typed.
+    const std::string password = "Pa&s=w#d%41?中x";
+    simulator_->AddAccount({.userName = "Alice01", .password = password});
+    auto window = StartLoginWindow();
+    simulator_->ClearRequests();
+    LogIn(*window, "Alice01", "Pa&s=w#d%41?中 x");
+
+    EXPECT_TRUE(MessageBox::Shown().empty());
+    EXPECT_EQ(mainWindowsOpened_, 1);
+    const auto requests = simulator_->Requests("sign");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Value("password"), password);
+    EXPECT_EQ(requests[0].keys.size(), 2u);
+}
+
 TEST_F(LoginWindowTest, ShortOrMerchantRepliesOpenNothing) {
     auto window = StartLoginWindow();
     simulator_->ScriptReply("sign", "1|2|3|4|5|6|7|8|9|10");

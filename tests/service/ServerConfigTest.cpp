@@ -47,14 +47,19 @@ TEST_F(ServerConfigTest, PollPortChangeLeavesWithdrawAlone) {
     EXPECT_EQ(BaseFor("tj"), "127.0.0.1:38123");
 }
 
-TEST_F(ServerConfigTest, ServiceUrlIsPlainConcatenation) {
+TEST_F(ServerConfigTest, ServiceUrlEscapesEachValueOnItsOwn) {
     ServerConfig::Instance().SetHost("127.0.0.1");
     AccountState::Instance().userName = "abc123";
     AccountState::Instance().password = "Pa&ss#1";
     const AccountState& a = AccountState::Instance();
-    EXPECT_EQ(ServiceUrl("yh_gx", a.userName, a.password), "http://127.0.0.1:85/yh_gx/username=abc123&password=Pa&ss#1");
-    EXPECT_EQ(ServiceUrl("yh_qh", "u", "p", {{"id", "1001"}, {"region", "上海"}}),
-              "http://127.0.0.1:81/yh_qh/username=u&password=p&id=1001&region=上海");
+    EXPECT_EQ(ServiceUrl("yh_gx", a.userName, a.password),
+              "http://127.0.0.1:85/yh_gx/username=abc123&password=Pa%26ss%231");
+    EXPECT_EQ(ServiceUrl("yh_qh", "u", "p", {{"id", "1001"}, {"region", "上海"}, {"phone", "+86 1=2?%"}}),
+              "http://127.0.0.1:81/yh_qh/username=u&password=p&id=1001&region=%E4%B8%8A%E6%B5%B7"
+              "&phone=%2B86%201%3D2%3F%25");
+    // A UrlEncodeUtf8 result goes out as it is.
+    EXPECT_EQ(ServiceUrl("ZC", "u", "p", {UrlEncodedParam("Fullname", "张")}),
+              "http://127.0.0.1:82/ZC/username=u&password=p&Fullname=%E5%BC%A0");
 }
 
 TEST_F(ServerConfigTest, SettingsComeFromTheEnvironment) {

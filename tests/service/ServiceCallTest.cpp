@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
@@ -51,6 +53,71 @@ TEST_F(ServiceCallTest, NonAsciiAndRecordMarkersArriveIntact) {
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].Value("region"), "上海");
     EXPECT_EQ(logged[0].Value("phone"), "#c-1#c+");
+}
+
+struct AwkwardValue {
+    const char* name;
+    std::string text;
+};
+
+const AwkwardValue kAwkwardValues[] = {
+    {"PasswordWithEverything", "Pa&s=w#d%41?中 x"},
+    {"KeysInjected", "a&b=c#d%41 e?f中"},
+    {"TrailingPercent", "100%"},
+    {"PlusAndSpace", "+86 139"},
+    {"LonePercent", "%"},
+    {"LooksAlreadyEncoded", "%61%E4%B8%AD"},
+    {"ControlCharacters", "a\tb\r\nc\x7f"},
+    {"Slash", "a/b"},
+};
+
+class AwkwardValueTest : public ServiceCallTest, public testing::WithParamInterface<AwkwardValue> {
+protected:
+    // The keys the server saw, by name, in their order.
+    std::vector<std::string> KeyNames(const sim::LoggedRequest& request) {
+        std::vector<std::string> names;
+        for (const auto& [key, value] : request.keys) names.push_back(key);
+        return names;
+    }
+};
+
+TEST_P(AwkwardValueTest, ArrivesExactlyAsGiven) {
+    const std::string& text = GetParam().text;
+    simulator_.AddAccount({.userName = text, .password = text});
+
+    // A login with the typed credentials: the server finds the account.
+    const auto fields = ServiceReply::Fields(ServiceCallAs(request_, "sign", text, text));
+    EXPECT_GE(fields.size(), 11u) << "login refused";
+    // A search and a specified take with the logged-in account.
+    AccountState::Instance().userName = text;
+    AccountState::Instance().password = text;
+    ServiceCall(request_, "liebiao_xm", {{"lx", "1"}, {"ss", text}});
+    ServiceCall(request_, "yh_qh", {{"id", "1001"}, {"phone", text}});
+
+    for (const char* method : {"sign", "liebiao_xm", "yh_qh"}) {
+        SCOPED_TRACE(method);
+        const auto logged = simulator_.Requests(method);
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].Value("username"), text);
+        EXPECT_EQ(logged[0].Value("password"), text);
+    }
+    EXPECT_EQ(KeyNames(simulator_.Requests("sign")[0]), (std::vector<std::string>{"username", "password"}));
+    EXPECT_EQ(simulator_.Requests("liebiao_xm")[0].Value("ss"), text);
+    EXPECT_EQ(KeyNames(simulator_.Requests("liebiao_xm")[0]),
+              (std::vector<std::string>{"username", "password", "lx", "ss"}));
+    EXPECT_EQ(simulator_.Requests("yh_qh")[0].Value("phone"), text);
+    EXPECT_EQ(KeyNames(simulator_.Requests("yh_qh")[0]),
+              (std::vector<std::string>{"username", "password", "id", "phone"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AwkwardValueTest, testing::ValuesIn(kAwkwardValues),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ServiceCallTest, UrlEncodedValueGoesOutOnceEscaped) {
+    ServiceCall(request_, "yh_qh", {{"id", "1001"}, UrlEncodedParam("phone", "a&中 %41")});
+    const auto logged = simulator_.Requests("yh_qh");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].Value("phone"), "a&中 %41");
 }
 
 TEST_F(ServiceCallTest, StatusCodeIsIgnored) {
