@@ -3,7 +3,6 @@
 #include "main/MainWindow.h"
 #include "main/NumberRegion.h"
 #include "main/NumberRow.h"
-#include "main/NumberRowLookup.h"
 #include "net/HttpRequest.h"
 #include "text/PatternMatcher.h"
 #include "ui/Clock.h"
@@ -28,8 +27,7 @@ void AttributionWorker(MainWindow& window) {
             if (number.empty() || !ui::ListCell(list, row, NumberRow::kRegion).empty()) continue;
             const std::string region = LookupNumberRegion(request, matcher, number);
             // The list may have changed during the lookup; the answer belongs to this number.
-            const int current = CurrentRowOf(list, row, number);
-            if (current >= 0) ui::ListSetCell(list, current, NumberRow::kRegion, region);
+            ui::ListSetCellInRowOf(list, row, NumberRow::kNumber, number, NumberRow::kRegion, region);
         }
         ui::Delay(kPauseBetweenPassesMs);
     }

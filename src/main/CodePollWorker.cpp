@@ -9,7 +9,6 @@
 #include "main/MainWindowDesign.h"
 #include "main/NotificationSound.h"
 #include "main/NumberRow.h"
-#include "main/NumberRowLookup.h"
 #include "main/TakeProject.h"
 #include "net/HttpRequest.h"
 #include "service/ServiceCall.h"
@@ -54,37 +53,43 @@ private:
         const std::string takeTime = ui::ListCell(list_, row, NumberRow::kTakeTime);
         if (takeTime.empty()) return;
         if (Contains(status, kStatusStopped) || Contains(status, kStatusSmsArrived)) return;
+        // From here on every write goes to the row that holds this number at that moment:
+        // the list may change between any two steps.
         if (SecondsSince(takeTime) > kGiveUpAfterSeconds) {
-            ui::ListSetCell(list_, row, NumberRow::kStatus, kStatusGivenUp);
+            SetCellOf(row, number, NumberRow::kStatus, kStatusGivenUp);
             return;
         }
         if (!status.empty() && !Contains(status, kStatusNoSmsYet)) return;
 
-        ui::ListSetCell(list_, row, NumberRow::kStatus, kStatusReading);
+        row = SetCellOf(row, number, NumberRow::kStatus, kStatusReading);
+        if (row < 0) return;
         ui::Delay(kPauseBeforeRequestMs);
         // The favourite may have been switched during the pause: ask under the one chosen now.
         const std::string projectNow = ReadTakeProject(favourites_).idText;
         const std::string reply = ServiceCall(request_, "yh_qm", {{"id", projectNow}, {"phone", number}});
-        // The list may have changed while the request ran; the answer belongs to this number.
-        const int current = CurrentRowOf(list_, row, number);
-        if (current < 0) return;
         const std::vector<std::string> fields = ServiceReply::Fields(reply);
         if (fields.size() < 3) {
-            ui::ListSetCell(list_, current, NumberRow::kStatus, reply);
+            SetCellOf(row, number, NumberRow::kStatus, reply);
         } else if (ServiceReply::IsStatusOk(fields)) {
-            ShowSms(current, number, fields[2]);
+            ShowSms(row, number, fields[2]);
         } else {
-            ui::ListSetCell(list_, current, NumberRow::kStatus, fields[2]);
+            SetCellOf(row, number, NumberRow::kStatus, fields[2]);
         }
     }
 
+    // The answer belongs to this number; a number no longer listed takes no answer.
+    int SetCellOf(int row, const std::string& number, NumberRow::Column column, const std::string& text) {
+        return ui::ListSetCellInRowOf(list_, row, NumberRow::kNumber, number, column, text);
+    }
+
     void ShowSms(int row, const std::string& number, const std::string& sms) {
-        ui::ListSetCell(list_, row, NumberRow::kStatus, kStatusSmsArrived);
-        ui::ListSetCell(list_, row, NumberRow::kSms, sms);
+        row = SetCellOf(row, number, NumberRow::kStatus, kStatusSmsArrived);
+        if (row < 0) return;
+        SetCellOf(row, number, NumberRow::kSms, sms);
         matcher_.Execute(kCodePattern, sms);
         PlayNotificationSound();
         ui::SetClipboardText(number + sms);
-        ui::ListSetCell(list_, row, NumberRow::kCode, matcher_.MatchText(1));
+        SetCellOf(row, number, NumberRow::kCode, matcher_.MatchText(1));
         NotifyCodeArrived(number, matcher_.MatchText(1), sms);
     }
 

@@ -106,9 +106,15 @@ void ReuseNumber(MainWindow& window) {
     const std::string reply = CallService("yh_qh", {{"id", project.idText}, {"phone", number}});
     const std::vector<std::string> fields = ServiceReply::Fields(reply);
     if (IsTaken(fields)) {
-        ui::ListSetCell(list, row, NumberRow::kNumber, fields[1]);
-        ui::ListSetCell(list, row, NumberRow::kStatus, kStatusNoSmsYet);
-        ui::ListSetCell(list, row, NumberRow::kTakeTime, DateTimeText(ui::Now()));
+        // A take running meanwhile may have emptied and refilled the list: the answer goes
+        // to the row that holds the re-used number now, never to whatever sits at its index.
+        const std::string& taken = fields[1];
+        const std::string takeTime = DateTimeText(ui::Now());
+        const int current = ui::ListSetCellInRowOf(list, row, NumberRow::kNumber, number, NumberRow::kNumber, taken);
+        if (current >= 0) {
+            ui::ListSetCellInRowOf(list, current, NumberRow::kNumber, taken, NumberRow::kStatus, kStatusNoSmsYet);
+            ui::ListSetCellInRowOf(list, current, NumberRow::kNumber, taken, NumberRow::kTakeTime, takeTime);
+        }
     } else {
         ShowTakeFailure(window, reply);
     }

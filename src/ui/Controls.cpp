@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/PartedStatusBar.h"
 #include "ui/ReportList.h"
@@ -52,6 +53,20 @@ void ListSetCell(ReportList* list, int row, int column, const std::string& text)
     WithControl(list, [row, column, text](ReportList* l) {
         l->SetCellText(row, column, text);
         return 0;
+    });
+}
+
+int ListSetCellInRowOf(ReportList* list, int row, int keyColumn, const std::string& key, int column,
+                       const std::string& text) {
+    QPointer<ReportList> guarded(list);
+    return OnWindowThread([guarded, row, keyColumn, key, column, text] {
+        if (!guarded) return -1;
+        for (int candidate = std::min(row, guarded->topLevelItemCount() - 1); candidate >= 0; --candidate) {
+            if (guarded->CellText(candidate, keyColumn) != key) continue;
+            guarded->SetCellText(candidate, column, text);
+            return candidate;
+        }
+        return -1;
     });
 }
 

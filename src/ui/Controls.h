@@ -27,6 +27,12 @@ int ListRowCount(ReportList* list);
 int ListAppendRow(ReportList* list, const std::vector<std::string>& cells);
 std::string ListCell(ReportList* list, int row, int column);
 void ListSetCell(ReportList* list, int row, int column, const std::string& text);
+// Writes the cell of the row that holds key in keyColumn, looking from row upward: rows
+// are only appended or removed, so a row seen at that index can only have moved up. The
+// look-up and the write are one operation, so no change of the list can come between.
+// Returns the row written, -1 when no row holds the key (nothing is written then).
+int ListSetCellInRowOf(ReportList* list, int row, int keyColumn, const std::string& key, int column,
+                       const std::string& text);
 void ListDeleteRow(ReportList* list, int row);
 void ListDeleteAll(ReportList* list);
 int ListSelectedRow(ReportList* list);

@@ -1,8 +1,33 @@
+#include <QThread>
+#include <functional>
+#include <utility>
+
 #include "NumberPageFixture.h"
 #include "main/NotificationSound.h"
 
 namespace lz::test {
 namespace {
+
+// The test clock with one thing that happens the next time a worker reads the time: the
+// poll reads it after it has read a row and before it writes to it.
+class ClockWithAnEvent : public ui::Clock {
+public:
+    explicit ClockWithAnEvent(ManualClock& clock) : clock_(clock) { ui::InstallClock(this); }
+    ~ClockWithAnEvent() override { ui::InstallClock(&clock_); }
+
+    void OnNextWorkerNow(std::function<void()> event) { event_ = std::move(event); }
+    QDateTime Now() override {
+        if (QThread::currentThread() != qApp->thread()) {
+            if (auto event = std::exchange(event_, nullptr)) event();
+        }
+        return clock_.Now();
+    }
+    void Delay(int ms) override { clock_.Delay(ms); }
+
+private:
+    ManualClock& clock_;
+    std::function<void()> event_;
+};
 
 class CodePollWorkerTest : public NumberPageFixture {
 protected:
@@ -205,6 +230,41 @@ TEST_F(CodePollWorkerTest, AnswerForARemovedRowIsDropped) {
     EXPECT_EQ(Cell(0, NumberRow::kNumber), "13800000002");
     EXPECT_EQ(Cell(0, NumberRow::kStatus), "没有收到短信");
     EXPECT_EQ(Cell(0, NumberRow::kSms), "");
+}
+
+// A take running meanwhile removes the row the poll has just read (right when it reads
+// the time); the neighbour that moves into its place is written nothing meant for the
+// removed number, and the next pass asks for it as usual.
+TEST_F(CodePollWorkerTest, RowRemovedRightBeforeItsReadingMarkLeavesItsNeighbourAlone) {
+    StartPolling();
+    ClockWithAnEvent clock(clock_);
+    AddRow("13800000001", "", TakenBefore(NextPassStart(), 10));
+    AddRow("13800000002", "", TakenBefore(NextPassStart(), 10));
+    clock.OnNextWorkerNow([this] { ui::ListDeleteRow(List(), 0); });
+
+    RunPollPass();  // the second row is out of this pass's reach now
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NumberRow::kStatus), "");
+    EXPECT_TRUE(Phones("yh_qm").empty());
+
+    RunPollPass();
+    EXPECT_EQ(Phones("yh_qm"), std::vector<std::string>{"13800000002"});
+    EXPECT_NE(Cell(0, NumberRow::kStatus), "读取中");
+}
+
+TEST_F(CodePollWorkerTest, RowRemovedRightBeforeItsGiveUpLeavesItsNeighbourAlone) {
+    StartPolling();
+    ClockWithAnEvent clock(clock_);
+    AddRow("13800000001", "没有收到短信", TakenBefore(NextPassStart(), 700));
+    AddRow("13800000002", "", TakenBefore(NextPassStart(), 10));
+    clock.OnNextWorkerNow([this] { ui::ListDeleteRow(List(), 0); });
+
+    RunPollPass();
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NumberRow::kStatus), "");
+
+    RunPollPass();
+    EXPECT_EQ(Phones("yh_qm"), std::vector<std::string>{"13800000002"});
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "NumberPageFixture.h"
 
@@ -178,6 +180,40 @@ TEST_F(NumberTakingTest, ReuseWaitsAgainWithANewTakeTimeButKeepsTheOldCodeAndSms
               (std::vector<std::string>{"1", number, "", "482193", "没有收到短信",
                                         "【抖音】您的验证码为482193。", DateTimeText(clock_.Now()), "1001"}));
     EXPECT_TRUE(Window().isEnabled());
+}
+
+TEST_F(NumberTakingTest, ReuseAnsweredAfterATakeRefilledTheListLeavesTheFreshRowAlone) {
+    const std::string reused = SimTake();
+    AddRow(reused, "短信已达到", TakenBefore(clock_.Now(), 700));
+    ui::ListSelectRow(List(), 0);
+    // A take of one number begins: it releases the listed number and waits between numbers.
+    ui::SetEditText(Design().编辑框_取号_获取数量, "1");
+    Design().按钮_取号_获取号码->click();
+    ASSERT_TRUE(clock_.WaitForSleepers(1));
+    ASSERT_EQ(Requests("yh_sf").size(), 1u);
+
+    // While the re-use's request is under way, the take empties the list and fills it anew.
+    std::string fresh;
+    QTimer::singleShot(0, [&] {
+        clock_.Advance(clock_.NextWakeIn());
+        QElapsedTimer waited;
+        waited.start();
+        while ((Rows() != 1 || Cell(0, NumberRow::kNumber) == reused) && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        fresh = Cell(0, NumberRow::kNumber);
+    });
+    Design().menus.取号功能.再次使用号码->trigger();
+    FinishTake();
+
+    // The take's request and the re-use's may reach the server in either order.
+    const std::vector<std::string> phones = Phones("yh_qh");
+    ASSERT_EQ(phones.size(), 2u);
+    EXPECT_TRUE(phones[0] == reused || phones[1] == reused);
+    ASSERT_FALSE(fresh.empty());
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, NumberRow::kNumber), fresh);
+    EXPECT_EQ(Cell(0, NumberRow::kStatus), "");
 }
 
 TEST_F(NumberTakingTest, RefusedReuseShowsTheReasonAndKeepsTheRow) {

@@ -42,6 +42,20 @@ TEST(ControlsTest, ReadsPastTheEndAreEmptyAndWritesThereDoNothing) {
     EXPECT_EQ(ListRowCount(&list), 1);
 }
 
+TEST(ControlsTest, WriteByKeyGoesToTheRowHoldingItNowOrNowhere) {
+    ReportList list(ThreeColumns());
+    list.AppendRow({"a", "", ""});
+    list.AppendRow({"b", "", ""});
+    list.AppendRow({"c", "", ""});
+    list.DeleteRow(0);  // b moved up from row 1 to row 0
+    EXPECT_EQ(ListSetCellInRowOf(&list, 1, 0, "b", 1, "读取中"), 0);
+    EXPECT_EQ(list.CellText(0, 1), "读取中");
+    EXPECT_EQ(ListSetCellInRowOf(&list, 0, 0, "a", 1, "x"), -1);
+    EXPECT_EQ(ListSetCellInRowOf(&list, 5, 0, "c", 1, "y"), 1);
+    EXPECT_EQ(list.CellText(0, 1), "读取中");
+    EXPECT_EQ(list.CellText(1, 1), "y");
+}
+
 TEST(ControlsTest, WorkerAndWindowThreadShareAListSafely) {
     ReportList list(ThreeColumns());
     for (int i = 0; i < 200; ++i) list.AppendRow({std::to_string(i), "", ""});
