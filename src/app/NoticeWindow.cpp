@@ -12,7 +12,7 @@ NoticeWindow::NoticeWindow(const std::string& announcement, QWidget* parent) : Q
     resize(576, 223);
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("编辑框1"));
-    text->setPlainText(ui::Q(announcement));
+    text->setPlainText(ui::ShownText(announcement));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);

@@ -232,6 +232,10 @@ std::string HttpRequest::ResponseBody() const {
     return transfer_->Response().body;
 }
 
+size_t HttpRequest::ResponseBodySize() const {
+    return transfer_->Response().body.size();
+}
+
 std::string HttpRequest::ResponseBodyText() const {
     return GbkToUtf8(transfer_->Response().body);
 }

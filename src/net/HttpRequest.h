@@ -75,6 +75,7 @@ public:
     void Abort();
 
     std::string ResponseBody() const;      // raw bytes
+    size_t ResponseBodySize() const;       // without copying the body
     std::string ResponseBodyText() const;  // body taken as GBK
     std::string ResponseText() const;      // body decoded by its declared charset (utf-8, else GBK)
     std::string ResponseUtf8Text() const;  // body taken as UTF-8, invalid sequences as U+FFFD

@@ -96,6 +96,7 @@ std::string FetchTextWithin(HttpRequest& request, const std::string& url, int ti
     request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
     request.Open("GET", url, false);
     request.Send();
+    if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
     return request.ResponseBodyText();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,14 @@ const std::string& BaseFor(std::string_view method);
 std::string ServiceUrl(std::string_view method, std::string_view user, std::string_view password,
                        const ServiceParams& params = {});
 
+// The longest reply a service method can need, with room to spare: the whole catalogue of
+// 20,000 projects is about 1 MB.
+inline constexpr size_t kMaxServiceReplyBytes = size_t{8} << 20;
+
 // One GET with the service time-outs (15000 ms each), the reply body taken as GBK.
-// A transport failure gives the empty text.
+// A transport failure gives the empty text, and so does a reply longer than
+// kMaxServiceReplyBytes: no method's answer is that long, and decoding, cutting and
+// showing it would only stall the program.
 std::string FetchText(HttpRequest& request, const std::string& url);
 
 // FetchText with time-outs of the caller's choice for all four phases.

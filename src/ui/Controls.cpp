@@ -107,7 +107,7 @@ void ComboClear(QComboBox* combo) {
 void ComboAdd(QComboBox* combo, const std::string& text, std::optional<int> data) {
     WithControl(combo, [text, data](QComboBox* c) {
         QSignalBlocker block(c);
-        c->addItem(Q(text), data ? QVariant(*data) : QVariant());
+        c->addItem(ShownText(text), data ? QVariant(*data) : QVariant());
         return 0;
     });
 }
@@ -139,7 +139,7 @@ std::string EditText(QLineEdit* edit) {
 
 void SetEditText(QLineEdit* edit, const std::string& text) {
     WithControl(edit, [text](QLineEdit* e) {
-        e->setText(Q(text));
+        e->setText(ShownText(text));
         return 0;
     });
 }
@@ -150,7 +150,7 @@ std::string EditText(QPlainTextEdit* edit) {
 
 void SetEditText(QPlainTextEdit* edit, const std::string& text) {
     WithControl(edit, [text](QPlainTextEdit* e) {
-        e->setPlainText(Q(text));
+        e->setPlainText(ShownText(text));
         return 0;
     });
 }
@@ -161,7 +161,7 @@ std::string LabelText(QLabel* label) {
 
 void SetLabelText(QLabel* label, const std::string& text) {
     WithControl(label, [text](QLabel* l) {
-        l->setText(Q(text));
+        l->setText(ShownText(text));
         return 0;
     });
 }

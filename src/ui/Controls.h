@@ -21,7 +21,8 @@ class PartedStatusBar;
 // Single control operations, callable from any thread. From a worker each one is carried
 // out on the window thread and is atomic by itself; nothing groups several of them. A
 // control that no longer exists reads as empty and ignores writes, and so does a row or
-// column past the end of a list.
+// column past the end of a list. What a control shows of a text is capped (ShownText);
+// list cells keep the whole text for ListCell.
 
 int ListRowCount(ReportList* list);
 int ListAppendRow(ReportList* list, const std::vector<std::string>& cells);

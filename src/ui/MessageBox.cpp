@@ -27,6 +27,7 @@ Answer FirstButton(Buttons buttons) { return buttons == Buttons::YesNo ? Answer:
 Answer ShowReal(const std::string& text, const std::string& title, Buttons buttons, Icon icon, QWidget* parent) {
     QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::NoIcon, Q(title), Q(text),
                     QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     switch (buttons) {
         case Buttons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -54,8 +55,10 @@ Answer ShowReal(const std::string& text, const std::string& title, Buttons butto
 
 }  // namespace
 
-Answer MessageBox::Show(const std::string& text, const std::string& title, Buttons buttons, Icon icon,
+Answer MessageBox::Show(const std::string& fullText, const std::string& title, Buttons buttons, Icon icon,
                         QWidget* parent) {
+    // Messages often carry the server's own words, which may be of any length.
+    const std::string text = S(ShownText(fullText));
     {
         TestSeam& seam = Seam();
         std::lock_guard lock(seam.mutex);

@@ -19,7 +19,8 @@ struct ShownMessage {
 };
 
 // Every message of the client goes through here. Tests switch on test mode, queue the
-// next answers and read what was shown; in test mode no real box is ever opened.
+// next answers and read what was shown; in test mode no real box is ever opened. What is
+// shown of a text is capped like every server text (ShownText), in test mode too.
 class MessageBox {
 public:
     static constexpr const char* kDefaultTitle = "信息：";

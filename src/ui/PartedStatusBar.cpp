@@ -23,7 +23,7 @@ std::string PartedStatusBar::PartText(int part) const {
 
 void PartedStatusBar::SetPartText(int part, const std::string& text) {
     if (part < 0 || part >= PartCount()) return;
-    parts_[part]->setText(Q(text));
+    parts_[part]->setText(ShownText(text));
 }
 
 }  // namespace lz::ui

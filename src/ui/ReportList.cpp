@@ -6,6 +6,19 @@
 #include "ui/Text.h"
 
 namespace lz::ui {
+namespace {
+
+// Where a cell keeps the whole text when it shows only the start of it.
+constexpr int kWholeTextRole = Qt::UserRole + 1;
+
+void PutCellText(QTreeWidgetItem& item, int column, const std::string& text) {
+    item.setText(column, ShownText(text));
+    // Only a text this long can have been cut.
+    const bool mayBeCut = text.size() > static_cast<size_t>(kShownTextLength);
+    item.setData(column, kWholeTextRole, mayBeCut ? QVariant::fromValue(text) : QVariant());
+}
+
+}  // namespace
 
 ReportList::ReportList(const std::vector<ColumnLayout>& columns, QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
@@ -36,7 +49,7 @@ int ReportList::AppendRow(const std::vector<std::string>& cells) {
     auto* item = new QTreeWidgetItem;
     for (int column = 0; column < ColumnCount(); ++column) {
         item->setTextAlignment(column, alignments_[column]);
-        if (static_cast<size_t>(column) < cells.size()) item->setText(column, Q(cells[column]));
+        if (static_cast<size_t>(column) < cells.size()) PutCellText(*item, column, cells[column]);
     }
     addTopLevelItem(item);
     return topLevelItemCount() - 1;
@@ -45,12 +58,14 @@ int ReportList::AppendRow(const std::vector<std::string>& cells) {
 std::string ReportList::CellText(int row, int column) const {
     if (row < 0 || column < 0 || column >= ColumnCount()) return {};
     QTreeWidgetItem* item = topLevelItem(row);
-    return item ? S(item->text(column)) : std::string();
+    if (!item) return {};
+    const QVariant whole = item->data(column, kWholeTextRole);
+    return whole.isValid() ? whole.value<std::string>() : S(item->text(column));
 }
 
 void ReportList::SetCellText(int row, int column, const std::string& text) {
     if (row < 0 || column < 0 || column >= ColumnCount()) return;
-    if (QTreeWidgetItem* item = topLevelItem(row)) item->setText(column, Q(text));
+    if (QTreeWidgetItem* item = topLevelItem(row)) PutCellText(*item, column, text);
 }
 
 void ReportList::DeleteRow(int row) {

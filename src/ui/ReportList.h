@@ -19,7 +19,8 @@ public:
     ReportList(const std::vector<ColumnLayout>& columns, QWidget* parent = nullptr);
 
     int ColumnCount() const { return static_cast<int>(alignments_.size()); }
-    // Appends a row; missing cells stay empty. Returns its index.
+    // Appends a row; missing cells stay empty. Returns its index. A cell shows at most
+    // ShownText of its text and keeps the whole text for CellText.
     int AppendRow(const std::vector<std::string>& cells);
     std::string CellText(int row, int column) const;
     void SetCellText(int row, int column, const std::string& text);

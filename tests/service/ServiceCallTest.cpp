@@ -120,6 +120,13 @@ TEST_F(ServiceCallTest, UrlEncodedValueGoesOutOnceEscaped) {
     EXPECT_EQ(logged[0].Value("phone"), "a&中 %41");
 }
 
+TEST_F(ServiceCallTest, ReplyLongerThanAnyMethodNeedsIsAFailedRequest) {
+    simulator_.ScriptRawReply("yh_qh", "0|" + std::string(kMaxServiceReplyBytes - 2, 'x'));
+    EXPECT_EQ(ServiceCall(request_, "yh_qh").size(), kMaxServiceReplyBytes);
+    simulator_.ScriptRawReply("yh_qh", "0|" + std::string(kMaxServiceReplyBytes - 1, 'x'));
+    EXPECT_EQ(ServiceCall(request_, "yh_qh"), "");
+}
+
 TEST_F(ServiceCallTest, StatusCodeIsIgnored) {
     simulator_.ScriptReply("xg_mm", "成功", 500);
     EXPECT_TRUE(ServiceReply::IsSuccess(ServiceCall(request_, "xg_mm")));

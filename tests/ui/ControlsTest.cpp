@@ -42,6 +42,39 @@ TEST(ControlsTest, ReadsPastTheEndAreEmptyAndWritesThereDoNothing) {
     EXPECT_EQ(ListRowCount(&list), 1);
 }
 
+TEST(ControlsTest, LongServerTextsAreShownCappedAndListCellsKeepThemWhole) {
+    const std::string huge = std::string(3'000'000, 'x') + "尾";
+    const QString capped = QString(2000, 'x') + QChar(0x2026);
+    ReportList list(ThreeColumns());
+    QLabel label;
+    QComboBox combo;
+    std::string readBack;
+    {
+        WorkerThread worker([&] {
+            ListAppendRow(&list, {"13800138000", huge, ""});
+            ListAppendRow(&list, {"13800138001", "", ""});
+            ListSetCell(&list, 1, 1, huge);
+            SetLabelText(&label, huge);
+            ComboAdd(&combo, huge);
+            readBack = ListCell(&list, 0, 1);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        while (!worker.Finished() && timer.elapsed() < 20000) QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(list.topLevelItem(0)->text(1) == capped);
+    EXPECT_TRUE(list.topLevelItem(1)->text(1) == capped);
+    EXPECT_TRUE(label.text() == capped);
+    EXPECT_TRUE(combo.itemText(0) == capped);
+    EXPECT_TRUE(readBack == huge);
+    EXPECT_EQ(list.CellText(1, 1), huge);
+    // The whole text also finds its row.
+    EXPECT_EQ(ListSetCellInRowOf(&list, 1, 1, huge, 2, "found"), 1);
+    // A short text written over a long one is no longer read as the long one.
+    ListSetCell(&list, 0, 1, "短信已达到");
+    EXPECT_EQ(list.CellText(0, 1), "短信已达到");
+}
+
 TEST(ControlsTest, WriteByKeyGoesToTheRowHoldingItNowOrNowhere) {
     ReportList list(ThreeColumns());
     list.AppendRow({"a", "", ""});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "ui/MessageBox.h"
 #include "ui/Worker.h"
 
@@ -39,6 +43,26 @@ TEST_F(MessageBoxTest, WorkersCanShowMessages) {
     }
     EXPECT_EQ(answer, Answer::Cancel);
     ASSERT_EQ(MessageBox::Shown().size(), 1u);
+}
+
+TEST_F(MessageBoxTest, LongTextIsShownCappedInTheRecordAndInTheRealBox) {
+    const std::string refusal = "0|" + std::string(1'000'000, 'x');
+    const std::string capped = "0|" + std::string(1998, 'x') + "…";
+    MessageBox::Info(refusal);
+    ASSERT_EQ(MessageBox::Shown().size(), 1u);
+    EXPECT_EQ(MessageBox::Shown()[0].text, capped);
+
+    MessageBox::SetTestMode(false);
+    QString boxText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        boxText = box->text();
+        box->accept();
+    });
+    MessageBox::Info(refusal);
+    MessageBox::SetTestMode(true);
+    EXPECT_EQ(boxText.toStdString(), capped);
 }
 
 }  // namespace
