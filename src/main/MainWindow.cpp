@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -26,6 +25,7 @@
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/PartedStatusBar.h"
+#include "ui/ProgramPages.h"
 #include "ui/WindowThread.h"
 #include "ui/Worker.h"
 #include "update/Platform.h"
@@ -106,8 +106,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::FirstActivation() {
     if (loginWindow_) loginWindow_->deleteLater();
     WriteStatusBar();
-    // Pages change only when the program says so, so the page headers are not offered.
-    design_.高级选择夹1->tabBar()->hide();
+    ui::LeavePageChoiceToTheProgram(design_.高级选择夹1);
     FillRegionDropDowns(design_.组合框_地区, design_.组合框_地区1);
     takeLoopFlag_.Set("1");
     design_.超级按钮_收短信->setFocus();

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -268,6 +269,22 @@ TEST_F(ShellTest, ToolbarPageButtonsSwitchThePageAndKeepTheFocus) {
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(catalogue[0].Value("ss"), "");
     EXPECT_GT(Design().超级列表框_项目列表_收短信->topLevelItemCount(), 2000);
+}
+
+TEST_F(ShellTest, KeyboardPageSwitchingReachesNoPage) {
+    ActivateWithoutFavourites();
+    QTabWidget* pages = Design().高级选择夹1;
+    ASSERT_EQ(pages->currentIndex(), MainWindowDesign::kTakePage);
+    QLineEdit* box = Design().编辑框_取号_指定;
+    box->setFocus();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier)},
+                                         std::pair{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                                         std::pair{Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier}}) {
+        QTest::keyClick(box, key, modifiers);
+        QTest::keyClick(pages, key, modifiers);
+        EXPECT_EQ(pages->currentIndex(), MainWindowDesign::kTakePage) << key;
+    }
+    EXPECT_TRUE(sim_.Requests("liebiao_xm").empty());
 }
 
 // Receives the links the desktop would open.
