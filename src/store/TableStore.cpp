@@ -142,26 +142,31 @@ bool WriteNumber(const std::optional<RecordLocation>& record, std::string_view f
     return record && WriteValue(*record, field, EncodeLittleEndian(value), WritePause::kYieldBefore, error);
 }
 
-// The number an addition starts from, told by the width of what is stored.
-std::optional<double> StoredNumberValue(std::string_view bytes) {
-    switch (bytes.size()) {
-        case 1:
-            return DecodeLittleEndian<std::uint8_t>(bytes);
-        case 2:
-            return DecodeLittleEndian<std::int16_t>(bytes);
-        case 4:
-            return DecodeLittleEndian<std::int32_t>(bytes);
-        case 8:
+// The number an addition starts from, read as the type it was written with.
+std::optional<double> StoredNumberValue(std::string_view bytes, TableStore::NumberType type) {
+    using Type = TableStore::NumberType;
+    auto widen = [](auto value) { return value ? std::optional<double>(static_cast<double>(*value)) : std::nullopt; };
+    switch (type) {
+        case Type::Byte:
+            return widen(DecodeLittleEndian<std::uint8_t>(bytes));
+        case Type::Short:
+            return widen(DecodeLittleEndian<std::int16_t>(bytes));
+        case Type::Int:
+            return widen(DecodeLittleEndian<std::int32_t>(bytes));
+        case Type::Long:
+            return widen(DecodeLittleEndian<std::int64_t>(bytes));
+        case Type::Float:
+            return widen(DecodeLittleEndian<float>(bytes));
+        case Type::Double:
             return DecodeLittleEndian<double>(bytes);
-        default:
-            return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::optional<double> ReadStoredNumber(const RecordLocation& record, std::string_view field,
-                                       std::string& error) {
+                                       TableStore::NumberType type, std::string& error) {
     auto bytes = ReadValue(record, field, error);
-    auto number = bytes ? StoredNumberValue(*bytes) : std::nullopt;
+    auto number = bytes ? StoredNumberValue(*bytes, type) : std::nullopt;
     if (!number) error = kReadFailed;
     return number;
 }
@@ -376,28 +381,28 @@ bool TableStore::WriteDouble(std::string_view table, std::string_view id, std::s
 }
 
 bool TableStore::AddDouble(std::string_view table, std::string_view id, std::string_view field, double delta,
-                           std::string& error) {
+                           std::string& error, NumberType stored) {
     std::lock_guard lock(ProcessLock());
     auto record = LocateRecord(root_, database_, table, id, kInvalidId, error);
     if (!record) return false;
-    auto stored = ReadStoredNumber(*record, field, error);
-    if (!stored) return false;
-    return WriteValue(*record, field, EncodeLittleEndian(*stored + delta), WritePause::kYieldBefore, error);
+    auto start = ReadStoredNumber(*record, field, stored, error);
+    if (!start) return false;
+    return WriteValue(*record, field, EncodeLittleEndian(*start + delta), WritePause::kYieldBefore, error);
 }
 
 bool TableStore::AddInt(std::string_view table, std::string_view id, std::string_view field,
-                        std::int32_t delta, std::string& error) {
+                        std::int32_t delta, std::string& error, NumberType stored) {
     std::lock_guard lock(ProcessLock());
     auto record = LocateRecord(root_, database_, table, id, kInvalidId, error);
     if (!record) return false;
-    auto stored = ReadStoredNumber(*record, field, error);
-    if (!stored) return false;
-    // A stored double outside the integer range (or not a number) has no integer to add to.
-    if (!(*stored >= std::numeric_limits<std::int32_t>::min() &&
-          *stored <= std::numeric_limits<std::int32_t>::max())) {
+    auto number = ReadStoredNumber(*record, field, stored, error);
+    if (!number) return false;
+    // A stored number outside the integer range (or not a number) has no integer to add to.
+    if (!(*number >= std::numeric_limits<std::int32_t>::min() &&
+          *number <= std::numeric_limits<std::int32_t>::max())) {
         return Fail(error, kReadFailed);
     }
-    auto start = static_cast<std::int32_t>(*stored);
+    auto start = static_cast<std::int32_t>(*number);
     auto sum =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(start) + static_cast<std::uint32_t>(delta));
     return WriteValue(*record, field, EncodeLittleEndian(sum), WritePause::kYieldBefore, error);

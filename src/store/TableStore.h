@@ -104,13 +104,17 @@ public:
     bool WriteDouble(std::string_view table, std::string_view id, std::string_view field, double value,
                      std::string& error);
 
-    // Add delta to a stored number and store the sum as a double or a 32-bit integer. The
-    // value must exist. Its width tells what it holds: 1 byte, 2 and 4 bytes are integers,
-    // 8 bytes the double that AddDouble writes. Integer sums wrap around like the platform's.
+    // The type a number was written with. A value file holds bytes only: 4 of them may be
+    // an int or a float, 8 a long or a double, so an addition is told which it is.
+    enum class NumberType { Byte, Short, Int, Long, Float, Double };
+
+    // Add delta to a stored number of the given type and store the sum as a double
+    // (AddDouble) or a 32-bit integer (AddInt). The value must exist and hold at least the
+    // type's width. Integer sums wrap around like the platform's.
     bool AddDouble(std::string_view table, std::string_view id, std::string_view field, double delta,
-                   std::string& error);
+                   std::string& error, NumberType stored = NumberType::Double);
     bool AddInt(std::string_view table, std::string_view id, std::string_view field, std::int32_t delta,
-                std::string& error);
+                std::string& error, NumberType stored = NumberType::Int);
 
 private:
     TableStore(const TableStore&) = default;

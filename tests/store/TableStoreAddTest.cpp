@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <limits>
 #include <thread>
 
@@ -41,7 +43,7 @@ TEST_F(TableStoreAdd, IntegerSumWrapsAround) {
 TEST_F(TableStoreAdd, DoubleAddsToAStoredIntegerAndBecomesADouble) {
     std::string error;
     ASSERT_TRUE(store_.WriteShort(kTable, "id", "balance", -3, error));
-    ASSERT_TRUE(store_.AddDouble(kTable, "id", "balance", 0.25, error)) << error;
+    ASSERT_TRUE(store_.AddDouble(kTable, "id", "balance", 0.25, error, TableStore::NumberType::Short)) << error;
     ASSERT_TRUE(store_.AddDouble(kTable, "id", "balance", 1.0, error)) << error;
     double balance = 0;
     ASSERT_TRUE(store_.ReadDouble(kTable, "id", "balance", balance, error)) << error;
@@ -51,13 +53,56 @@ TEST_F(TableStoreAdd, DoubleAddsToAStoredIntegerAndBecomesADouble) {
 TEST_F(TableStoreAdd, IntegerAddsToAStoredDoubleWithinRange) {
     std::string error;
     ASSERT_TRUE(store_.WriteDouble(kTable, "id", "n", 41.9, error));
-    ASSERT_TRUE(store_.AddInt(kTable, "id", "n", 1, error)) << error;
+    ASSERT_TRUE(store_.AddInt(kTable, "id", "n", 1, error, TableStore::NumberType::Double)) << error;
     std::int32_t n = 0;
     ASSERT_TRUE(store_.ReadInt(kTable, "id", "n", n, error)) << error;
     EXPECT_EQ(n, 42);
 
     ASSERT_TRUE(store_.WriteDouble(kTable, "id", "big", 1e12, error));
-    EXPECT_FALSE(store_.AddInt(kTable, "id", "big", 1, error));
+    EXPECT_FALSE(store_.AddInt(kTable, "id", "big", 1, error, TableStore::NumberType::Double));
+    EXPECT_EQ(error, "读取失败");
+}
+
+struct StoredTypeCase {
+    const char* name;
+    std::function<bool(TableStore&, std::string&)> write;
+    TableStore::NumberType type;
+    double sum;  // after adding 0.5
+};
+
+// Four bytes may be an int or a float, eight a long or a double: the addition reads the
+// value as the type it was written with.
+TEST_F(TableStoreAdd, DoubleAddsToTheTypeTheValueWasWrittenWith) {
+    using Type = TableStore::NumberType;
+    const std::vector<StoredTypeCase> cases = {
+        {"byte", [](TableStore& s, std::string& e) { return s.WriteByte(kTable, "id", "v", 200, e); }, Type::Byte,
+         200.5},
+        {"short", [](TableStore& s, std::string& e) { return s.WriteShort(kTable, "id", "v", -7, e); }, Type::Short,
+         -6.5},
+        {"int", [](TableStore& s, std::string& e) { return s.WriteInt(kTable, "id", "v", 1078530011, e); },
+         Type::Int, 1078530011.5},
+        {"float", [](TableStore& s, std::string& e) { return s.WriteFloat(kTable, "id", "v", 2.25f, e); },
+         Type::Float, 2.75},
+        {"long", [](TableStore& s, std::string& e) { return s.WriteLong(kTable, "id", "v", 5000000000, e); },
+         Type::Long, 5000000000.5},
+        {"double", [](TableStore& s, std::string& e) { return s.WriteDouble(kTable, "id", "v", 1.25, e); },
+         Type::Double, 1.75},
+    };
+    for (const StoredTypeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(c.write(store_, error)) << error;
+        ASSERT_TRUE(store_.AddDouble(kTable, "id", "v", 0.5, error, c.type)) << error;
+        double sum = 0;
+        ASSERT_TRUE(store_.ReadDouble(kTable, "id", "v", sum, error)) << error;
+        EXPECT_EQ(sum, c.sum);
+    }
+}
+
+TEST_F(TableStoreAdd, NumberShorterThanItsTypeCannotBeAddedTo) {
+    std::string error;
+    ASSERT_TRUE(store_.WriteShort(kTable, "id", "v", 3, error));
+    EXPECT_FALSE(store_.AddDouble(kTable, "id", "v", 1, error, TableStore::NumberType::Float));
     EXPECT_EQ(error, "读取失败");
 }
 
