@@ -14,6 +14,7 @@ packages=(
   dpkg-dev file   # Debian packages through cpack (dpkg-shlibdeps)
   # checks of the package and of the desktop notification
   desktop-file-utils appstream dbus-daemon x11-utils
+  libqrencode-dev
 )
 
 missing=()

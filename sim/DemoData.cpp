@@ -38,6 +38,12 @@ void LoadDemoData(SimState& state) {
     shop.alipayAccount = "lina.shop@example.com";
     shop.kind = std::string(kMerchantKind);
     state.PutAccount(std::move(shop));
+
+    // Transfers to the platform's Alipay account that any demo user can claim once with
+    // its trade number (充值 -> 手动充值).
+    state.funds.transfers = {{"20261214220014045612345678901234", "50.00"},
+                             {"20261214220014045698765432100001", "100.00"},
+                             {"20261213220014045600011122233344", "20.00"}};
 }
 
 }  // namespace lz::sim

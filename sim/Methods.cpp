@@ -12,6 +12,8 @@ MethodTable BuildMethodTable() {
     AddWebPages(table);
     AddSendMethods(table);
     AddDockingMethods(table);
+    AddFundsMethods(table);
+    AddApplicationMethods(table);
     return table;
 }
 

@@ -13,6 +13,8 @@ void AddProjectMethods(MethodTable& table);
 void AddWebPages(MethodTable& table);
 void AddSendMethods(MethodTable& table);
 void AddDockingMethods(MethodTable& table);
+void AddFundsMethods(MethodTable& table);
+void AddApplicationMethods(MethodTable& table);
 
 // Every handler the simulator knows.
 MethodTable BuildMethodTable();

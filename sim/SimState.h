@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "sim/Dockings.h"
+#include "sim/FundsBook.h"
 #include "sim/NumberPool.h"
 #include "sim/ProjectCatalogue.h"
 
@@ -49,6 +50,7 @@ struct SimState {
     Favourites favourites;
     NumberPool numbers = BuildNumberPool();
     Dockings dockings = BuildDockings(projects);
+    FundsBook funds;
 
     Account* FindAccount(std::string_view userName);
     // The account when the password matches, else nothing.
