@@ -53,6 +53,12 @@ void AppendEscaped(std::string& url, std::string_view value) {
     }
 }
 
+void Fetch(HttpRequest& request, const std::string& url, int timeoutMs) {
+    request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
+    request.Open("GET", url, false);
+    request.Send();
+}
+
 }  // namespace
 
 ServiceParam UrlEncodedParam(std::string key, std::string_view text) {
@@ -93,9 +99,7 @@ std::string FetchText(HttpRequest& request, const std::string& url) {
 }
 
 std::string FetchTextWithin(HttpRequest& request, const std::string& url, int timeoutMs) {
-    request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
-    request.Open("GET", url, false);
-    request.Send();
+    Fetch(request, url, timeoutMs);
     if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
     return request.ResponseBodyText();
 }
@@ -108,6 +112,13 @@ std::string ServiceCall(HttpRequest& request, std::string_view method, const Ser
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
                           std::string_view password, const ServiceParams& params) {
     return FetchText(request, ServiceUrl(method, user, password, params));
+}
+
+std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params) {
+    const AccountState& account = AccountState::Instance();
+    Fetch(request, ServiceUrl(method, account.userName, account.password, params), kServiceTimeoutMs);
+    if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
+    return request.ResponseBody();
 }
 
 }  // namespace lz

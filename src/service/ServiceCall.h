@@ -57,4 +57,8 @@ std::string ServiceCall(HttpRequest& request, std::string_view method, const Ser
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
                           std::string_view password, const ServiceParams& params = {});
 
+// The service call with the logged-in user's credentials whose reply is not text (an
+// image): the body bytes as they came. A transport failure gives no bytes.
+std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params = {});
+
 }  // namespace lz
