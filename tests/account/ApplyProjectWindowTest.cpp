@@ -62,6 +62,9 @@ TEST_F(ApplyProjectWindowTest, RadioButtonsChooseThePage) {
     EXPECT_EQ(Pages()->currentIndex(), 1);
     receive->click();
     EXPECT_EQ(Pages()->currentIndex(), 0);
+    // A page picked by its header moves the radio buttons along.
+    Pages()->setCurrentIndex(1);
+    EXPECT_TRUE(send->isChecked());
     EXPECT_TRUE(sim_.Requests().empty());
 }
 
