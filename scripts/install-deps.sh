@@ -10,11 +10,11 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth fonts-wqy-microhei
   minisign
+  libqrencode-dev  # the simulator's payment QR codes
   librsvg2-bin    # renders the icon's PNG sizes
   dpkg-dev file   # Debian packages through cpack (dpkg-shlibdeps)
   # checks of the package and of the desktop notification
   desktop-file-utils appstream dbus-daemon x11-utils
-  libqrencode-dev
 )
 
 missing=()
