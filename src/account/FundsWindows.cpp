@@ -1,0 +1,33 @@
+#include "account/FundsWindows.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include "account/ApplyProjectWindow.h"
+#include "account/RechargeWindow.h"
+#include "account/WithdrawWindow.h"
+#include "main/MainWindow.h"
+
+namespace lz {
+
+void WireFundsWindows(MainWindow& window) {
+    MainWindow* w = &window;
+    const MainWindowDesign& d = window.Design();
+
+    QObject::connect(d.超级按钮_启动服务1, &QPushButton::clicked, w, [w] {
+        // The QR worker belongs to the main window: it may outlive the recharge window.
+        RechargeWindow recharge([w](std::function<void()> body) { w->StartWorker(std::move(body)); }, w);
+        recharge.exec();
+    });
+    QObject::connect(d.menus.资金操作.提现, &QAction::triggered, w, [w] {
+        // The withdrawal list's own refresh item reloads it from tx_mx.
+        WithdrawWindow withdraw([w] { w->Design().menus.提现刷新.刷新->trigger(); }, w);
+        withdraw.exec();
+    });
+    QObject::connect(d.超级按钮1, &QPushButton::clicked, w, [w] {
+        ApplyProjectWindow apply(w);
+        apply.exec();
+    });
+}
+
+}  // namespace lz
