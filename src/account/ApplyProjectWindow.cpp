@@ -123,8 +123,8 @@ void ApplyProjectWindow::ApplySendProject() {
 
 void ApplyProjectWindow::Apply(QLineEdit* nameBox, QPlainTextEdit* detailBox, const char* detailKey,
                                const char* kind) {
-    const std::string reply = CallService("sq_dx", {{"m", UrlEncodeUtf8(ui::EditText(nameBox))},
-                                                    {detailKey, UrlEncodeUtf8(MultiLineText(detailBox))},
+    const std::string reply = CallService("sq_dx", {UrlEncodedParam("m", ui::EditText(nameBox)),
+                                                    UrlEncodedParam(detailKey, MultiLineText(detailBox)),
                                                     {"l", kind}});
     if (reply == kQueuedReply) {
         ui::SetEditText(nameBox, "");
