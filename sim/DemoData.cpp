@@ -1,5 +1,7 @@
 #include "sim/DemoData.h"
 
+#include "sim/RecordBook.h"
+
 namespace lz::sim {
 
 void LoadDemoData(SimState& state) {
@@ -25,6 +27,7 @@ void LoadDemoData(SimState& state) {
     AddDemoFavourites(state.favourites, demo.userName);
     AddDemoDockings(state.dockings, demo.userName);
     state.PutAccount(std::move(demo));
+    AddDemoRecords(state, "demo01", 1201, 347, 213);
 
     Account shop;
     shop.userName = "shop01";
@@ -38,6 +41,7 @@ void LoadDemoData(SimState& state) {
     shop.alipayAccount = "lina.shop@example.com";
     shop.kind = std::string(kMerchantKind);
     state.PutAccount(std::move(shop));
+    AddDemoRecords(state, "shop01", 1202, 512, 268);
 }
 
 }  // namespace lz::sim

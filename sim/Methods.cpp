@@ -5,6 +5,7 @@ namespace lz::sim {
 MethodTable BuildMethodTable() {
     MethodTable table;
     AddAccountMethods(table);
+    AddAccountSettingsMethods(table);
     AddUpdateFiles(table);
     AddNumberMethods(table);
     AddNumberSegmentService(table);
@@ -12,6 +13,7 @@ MethodTable BuildMethodTable() {
     AddWebPages(table);
     AddSendMethods(table);
     AddDockingMethods(table);
+    AddRecordMethods(table);
     return table;
 }
 

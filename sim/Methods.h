@@ -6,6 +6,7 @@ namespace lz::sim {
 
 // Each group of platform methods registers its handlers here from a file of its own.
 void AddAccountMethods(MethodTable& table);
+void AddAccountSettingsMethods(MethodTable& table);
 void AddUpdateFiles(MethodTable& table);
 void AddNumberMethods(MethodTable& table);
 void AddNumberSegmentService(MethodTable& table);
@@ -13,6 +14,7 @@ void AddProjectMethods(MethodTable& table);
 void AddWebPages(MethodTable& table);
 void AddSendMethods(MethodTable& table);
 void AddDockingMethods(MethodTable& table);
+void AddRecordMethods(MethodTable& table);
 
 // Every handler the simulator knows.
 MethodTable BuildMethodTable();

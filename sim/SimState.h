@@ -8,6 +8,7 @@
 #include "sim/Dockings.h"
 #include "sim/NumberPool.h"
 #include "sim/ProjectCatalogue.h"
+#include "sim/RecordBook.h"
 
 namespace lz::sim {
 
@@ -49,6 +50,7 @@ struct SimState {
     Favourites favourites;
     NumberPool numbers = BuildNumberPool();
     Dockings dockings = BuildDockings(projects);
+    RecordBook records;
 
     Account* FindAccount(std::string_view userName);
     // The account when the password matches, else nothing.
