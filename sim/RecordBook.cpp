@@ -60,6 +60,13 @@ void RecordDeliveredSms(SimState& state, const Account& account, const Project& 
                                     AmountText(Amount(project.price) / 10), std::string(sms), time});
 }
 
+void RecordRecharge(SimState& state, const Account& account, std::string_view order, std::string_view amount,
+                    std::string_view channel) {
+    state.records.Of(account.userName)
+        .recharges.push_back(
+            {std::string(order), std::string(amount), std::string(channel), RecordTimeNow(), "充值成功"});
+}
+
 void RecordWithdrawalRequest(SimState& state, const Account& account, std::string_view amount) {
     UserRecords& records = state.records.Of(account.userName);
     const std::string serial = "TX" + std::to_string(100000 + records.withdrawals.size());

@@ -63,6 +63,10 @@ std::string RecordTimeNow();
 void RecordDeliveredSms(SimState& state, const Account& account, const Project& project,
                         std::string_view number, std::string_view sms);
 
+// Books a recharge that came in for the account.
+void RecordRecharge(SimState& state, const Account& account, std::string_view order, std::string_view amount,
+                    std::string_view channel);
+
 // Books a withdrawal request of the account as waiting to be processed.
 void RecordWithdrawalRequest(SimState& state, const Account& account, std::string_view amount);
 

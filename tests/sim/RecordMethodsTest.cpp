@@ -77,10 +77,16 @@ TEST_F(RecordMethodsTest, DeliveredSmsIsBookedAndRewardsTheReferee) {
     EXPECT_EQ(Split(Call("tj_mx", ""), "|")[0], "214") << "the referee earns a reward";
 }
 
-TEST_F(RecordMethodsTest, WithdrawalRequestsShowNewestFirst) {
+TEST_F(RecordMethodsTest, NewRequestsAndRechargesAreListed) {
     sim.WithState([](SimState& state) {
         RecordWithdrawalRequest(state, *state.FindAccount("demo01"), "30.00");
+        RecordRecharge(state, *state.FindAccount("demo01"), "20261214000000000000000000000001", "50.00", "扫码支付");
     });
+    const std::vector<std::string> recharges = Split(Call("cz_mx", ""), "|");
+    ASSERT_EQ(recharges.size(), 25u);
+    EXPECT_EQ(Split(recharges.back(), ",")[0], "20261214000000000000000000000001") << "the newest comes last";
+    EXPECT_EQ(Split(recharges.back(), ",")[1], "50.00");
+
     const std::vector<std::string> newest = Split(Split(Call("tx_mx", ""), ",")[0], "|");
     ASSERT_EQ(newest.size(), 6u);
     EXPECT_EQ(newest[0], "张伟");
