@@ -53,7 +53,8 @@ void RecordDeliveredSms(SimState& state, const Account& account, const Project& 
                         std::string_view number, std::string_view sms) {
     const std::string time = RecordTimeNow();
     state.records.Of(account.userName)
-        .sms.push_back({project.id, project.name, std::string(number), project.price, std::string(sms), time});
+        .sms.push_back(
+            {project.id, project.name, std::string(number), project.price, std::string(sms), time});
     if (account.referee.empty() || !state.FindAccount(account.referee)) return;
     state.records.Of(account.referee)
         .referralRewards.push_back({project.id, project.name, std::string(number),
@@ -94,7 +95,8 @@ void AddDemoRecords(SimState& state, std::string_view user, unsigned seed, int s
             moment += std::uniform_int_distribution<int>(600, 40000)(random);
             const Project& project = *projects[pick(projects.size())];
             const std::string& number = state.numbers.numbers[pick(state.numbers.numbers.size())].number;
-            const std::string code = std::to_string(std::uniform_int_distribution<int>(100000, 999999)(random));
+            const std::string code =
+                std::to_string(std::uniform_int_distribution<int>(100000, 999999)(random));
             const std::string brand = project.name.substr(0, project.name.find_first_of(" ("));
             const double price = Amount(project.price);
             history.push_back({project.id, project.name, number, AmountText(rewards ? price / 10 : price),
@@ -111,7 +113,8 @@ void AddDemoRecords(SimState& state, std::string_view user, unsigned seed, int s
         std::string order = "2026";
         for (int digit = 0; digit < 28; ++digit) order += static_cast<char>('0' + pick(10));
         const bool qr = i % 3 != 0;
-        records.recharges.push_back({order, AmountText(std::uniform_int_distribution<int>(1, 50)(random) * 10.0),
+        records.recharges.push_back({order,
+                                     AmountText(std::uniform_int_distribution<int>(1, 50)(random) * 10.0),
                                      qr ? "扫码支付" : "支付宝转账", TimeText(moment), "充值成功"});
     }
     moment = kDemoHistoryEnd - 3600L * 24 * 100;

@@ -46,8 +46,8 @@ MethodReply RecordPage(const MethodCall& call, SimState& state, bool rewards, bo
         for (long long i = (page - 1) * kRecordsPerPage; i < std::min(count, page * kRecordsPerPage); ++i) {
             const SmsRecord& r = *matching[static_cast<size_t>(i)];
             if (!body.empty()) body += "#c+";
-            body += r.projectId + "#c-" + r.projectName + "#c-" + r.number + "#c-" + r.amount + "#c-" + r.sms +
-                    "#c-" + r.time;
+            body += r.projectId + "#c-" + r.projectName + "#c-" + r.number + "#c-" + r.amount + "#c-" +
+                    r.sms + "#c-" + r.time;
         }
     }
     return MethodReply::Text(std::to_string(count) + "|" + AmountText(total) + "|" + body);
@@ -75,8 +75,8 @@ MethodReply WithdrawalList(const MethodCall& call, SimState& state) {
     if (const UserRecords* records = state.records.Find(account->userName)) {
         for (auto r = records->withdrawals.rbegin(); r != records->withdrawals.rend(); ++r) {
             if (!body.empty()) body += ",";
-            body += r->realName + "|" + r->alipayAccount + "|" + r->amount + "|" + r->time + "|" + r->result + "|" +
-                    r->serial;
+            body += r->realName + "|" + r->alipayAccount + "|" + r->amount + "|" + r->time + "|" + r->result +
+                    "|" + r->serial;
         }
     }
     return MethodReply::Text(body);
@@ -85,10 +85,14 @@ MethodReply WithdrawalList(const MethodCall& call, SimState& state) {
 }  // namespace
 
 void AddRecordMethods(MethodTable& table) {
-    table.Add("yh_mx", [](const MethodCall& call, SimState& state) { return RecordPage(call, state, false, false); });
-    table.Add("yh_mx_s", [](const MethodCall& call, SimState& state) { return RecordPage(call, state, false, true); });
-    table.Add("tj_mx", [](const MethodCall& call, SimState& state) { return RecordPage(call, state, true, false); });
-    table.Add("tj_mx_s", [](const MethodCall& call, SimState& state) { return RecordPage(call, state, true, true); });
+    table.Add("yh_mx",
+              [](const MethodCall& call, SimState& state) { return RecordPage(call, state, false, false); });
+    table.Add("yh_mx_s",
+              [](const MethodCall& call, SimState& state) { return RecordPage(call, state, false, true); });
+    table.Add("tj_mx",
+              [](const MethodCall& call, SimState& state) { return RecordPage(call, state, true, false); });
+    table.Add("tj_mx_s",
+              [](const MethodCall& call, SimState& state) { return RecordPage(call, state, true, true); });
     table.Add("cz_mx", RechargeList);
     table.Add("tx_mx", WithdrawalList);
 }

@@ -27,7 +27,8 @@ std::string ProfileChangeProblem(const std::string& answer, const std::string& c
                                  const std::string& realName, const std::string& alipayAccount) {
     if (answer.empty()) return "请输入安全答案";
     // Six bytes or more pass whatever they hold; the server judges the rest.
-    if (GbkLength(contactQq) < kShortestQq && LeadingInteger(contactQq) < kSmallestQq) return "请输入正确的联系QQ";
+    if (GbkLength(contactQq) < kShortestQq && LeadingInteger(contactQq) < kSmallestQq)
+        return "请输入正确的联系QQ";
     if (realName.empty()) return "请输入真实姓名";
     if (alipayAccount.empty()) return "请输入支付宝";
     return {};

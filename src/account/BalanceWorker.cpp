@@ -22,7 +22,8 @@ int NextBalanceWait(std::mt19937& random) {
 }
 
 void BalanceWorker(MainWindow& window) {
-    BalanceWorker(window, std::mt19937(static_cast<std::mt19937::result_type>(ui::Now().toMSecsSinceEpoch())));
+    BalanceWorker(window,
+                  std::mt19937(static_cast<std::mt19937::result_type>(ui::Now().toMSecsSinceEpoch())));
 }
 
 void BalanceWorker(MainWindow& window, std::mt19937 random) {

@@ -37,7 +37,8 @@ void ChangePasswordWindow::Save() {
     const std::string answer = SpacelessText(answer_);
     const std::string newPassword = SpacelessText(newPassword_);
     const std::string confirmation = SpacelessText(confirmation_);
-    if (const std::string problem = PasswordChangeProblem(answer, newPassword, confirmation); !problem.empty()) {
+    if (const std::string problem = PasswordChangeProblem(answer, newPassword, confirmation);
+        !problem.empty()) {
         TellUser(problem, this);
         return;
     }

@@ -22,7 +22,8 @@ constexpr int kBoxWidth = 225;
 ProfileWindow::ProfileWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("个人信息"));
     setFixedSize(324, 258);
-    question_ = AddDialogCombo(this, "组合框_修改个人资料_安全问题", "安全问题：", 0, kCaptionWidth, kBoxWidth);
+    question_ =
+        AddDialogCombo(this, "组合框_修改个人资料_安全问题", "安全问题：", 0, kCaptionWidth, kBoxWidth);
     answer_ = AddDialogEdit(this, "编辑框_修改个人资_安全答案", "安全答案：", 1, kCaptionWidth, kBoxWidth);
     contactQq_ = AddDialogEdit(this, "编辑框_修改个人资_联系QQ", "联系QQ：", 2, kCaptionWidth, kBoxWidth);
     ui::SetInputKind(contactQq_, ui::InputKind::WholeNumber);

@@ -23,10 +23,13 @@ const std::vector<std::string> kQuestions = {"你初中的老师叫什么？", "
 SecurityWindow::SecurityWindow(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("安全设置"));
     setFixedSize(336, 228);
-    oldQuestion_ = AddDialogCombo(this, "组合框_修改安全信息_旧问题", "安全问题：", 0, kCaptionWidth, kBoxWidth);
+    oldQuestion_ =
+        AddDialogCombo(this, "组合框_修改安全信息_旧问题", "安全问题：", 0, kCaptionWidth, kBoxWidth);
     oldAnswer_ = AddDialogEdit(this, "编辑框_修改安全信息_旧答案", "安全答案：", 1, kCaptionWidth, kBoxWidth);
-    newQuestion_ = AddDialogCombo(this, "组合框_修改安全信息_新问题", "新安全问题：", 2, kCaptionWidth, kBoxWidth);
-    newAnswer_ = AddDialogEdit(this, "编辑框_修改安全信息_新答案", "新安全答案：", 3, kCaptionWidth, kBoxWidth);
+    newQuestion_ =
+        AddDialogCombo(this, "组合框_修改安全信息_新问题", "新安全问题：", 2, kCaptionWidth, kBoxWidth);
+    newAnswer_ =
+        AddDialogEdit(this, "编辑框_修改安全信息_新答案", "新安全答案：", 3, kCaptionWidth, kBoxWidth);
     save_ = AddDialogSaveButton(this, "按钮_修改安全信息_保存", 4, kCaptionWidth);
     connect(save_, &QPushButton::clicked, this, &SecurityWindow::Save);
 
@@ -46,7 +49,8 @@ void SecurityWindow::Save() {
     }
 
     const std::string newQuestion = ui::ComboSelectedText(newQuestion_);
-    const std::string reply = CallService("xg_aq", {{"w", oldAnswer}, {"xt", newQuestion}, {"w1", newAnswer}});
+    const std::string reply =
+        CallService("xg_aq", {{"w", oldAnswer}, {"xt", newQuestion}, {"w1", newAnswer}});
     if (ChangeAccepted(reply)) {
         AccountState::Instance().securityQuestion = newQuestion;
         ShowOnlyQuestion(oldQuestion_, newQuestion);

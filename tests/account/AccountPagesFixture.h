@@ -34,18 +34,24 @@ protected:
     static sim::SmsRecord Record(int i) {
         char number[16];
         std::snprintf(number, sizeof number, "1390000%04d", i);
-        return {std::to_string(1000 + i % 3 + 1), "项目" + std::to_string(i), number, "1.00",
-                "短信" + std::to_string(i), "2026-12-01 10:00:" + std::to_string(10 + i % 50)};
+        return {std::to_string(1000 + i % 3 + 1),
+                "项目" + std::to_string(i),
+                number,
+                "1.00",
+                "短信" + std::to_string(i),
+                "2026-12-01 10:00:" + std::to_string(10 + i % 50)};
     }
 
     static std::vector<std::string> RowCells(ui::ReportList* list, int row) {
         std::vector<std::string> cells;
-        for (int column = 0; column < list->columnCount(); ++column) cells.push_back(ui::ListCell(list, row, column));
+        for (int column = 0; column < list->columnCount(); ++column)
+            cells.push_back(ui::ListCell(list, row, column));
         return cells;
     }
     static std::vector<std::string> Column(ui::ReportList* list, int column) {
         std::vector<std::string> cells;
-        for (int row = 0; row < ui::ListRowCount(list); ++row) cells.push_back(ui::ListCell(list, row, column));
+        for (int row = 0; row < ui::ListRowCount(list); ++row)
+            cells.push_back(ui::ListCell(list, row, column));
         return cells;
     }
     static std::string Text(QLabel* label) { return ui::LabelText(label); }

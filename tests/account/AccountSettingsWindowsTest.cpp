@@ -75,8 +75,10 @@ TEST_F(AccountSettingsWindowsTest, SecurityCentreItemsOpenTheWindowsAsDesigned) 
             for (QComboBox* combo : dialog->findChildren<QComboBox*>()) {
                 for (int i = 0; i < combo->count(); ++i) seen.questions.push_back(ui::S(combo->itemText(i)));
             }
-            for (QLabel* label : dialog->findChildren<QLabel*>()) seen.captions.push_back(ui::S(label->text()));
-            for (QPushButton* button : dialog->findChildren<QPushButton*>()) seen.captions.push_back(ui::S(button->text()));
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                seen.captions.push_back(ui::S(label->text()));
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                seen.captions.push_back(ui::S(button->text()));
             dialog->close();
         });
         item->trigger();
@@ -90,22 +92,24 @@ TEST_F(AccountSettingsWindowsTest, SecurityCentreItemsOpenTheWindowsAsDesigned) 
     EXPECT_TRUE(password.modal);
     EXPECT_EQ(password.focus, "编辑框_修改密码_安全答案");
     EXPECT_EQ(password.questions, std::vector<std::string>{kQuestion});
-    EXPECT_EQ(password.captions, (std::vector<std::string>{"安全问题：", "安全答案：", "新密码：", "确认密码：", "确定"}));
+    EXPECT_EQ(password.captions,
+              (std::vector<std::string>{"安全问题：", "安全答案：", "新密码：", "确认密码：", "确定"}));
 
     const Opened profile = open(menu.个人信息);
     EXPECT_EQ(profile.title, "个人信息");
     EXPECT_EQ(profile.size, QSize(324, 258));
     EXPECT_EQ(profile.focus, "编辑框_修改个人资_安全答案");
     EXPECT_EQ(profile.questions, std::vector<std::string>{kQuestion});
-    EXPECT_EQ(profile.captions,
-              (std::vector<std::string>{"安全问题：", "安全答案：", "联系QQ：", "真实姓名：", "支付宝：", "确定"}));
+    EXPECT_EQ(profile.captions, (std::vector<std::string>{"安全问题：", "安全答案：", "联系QQ：",
+                                                          "真实姓名：", "支付宝：", "确定"}));
 
     const Opened security = open(menu.安全设置);
     EXPECT_EQ(security.title, "安全设置");
     EXPECT_EQ(security.size, QSize(336, 228));
     EXPECT_EQ(security.focus, "编辑框_修改安全信息_旧答案");
-    EXPECT_EQ(security.questions, (std::vector<std::string>{kQuestion, "你初中的老师叫什么？", "你喜欢的颜色？",
-                                                            "你小学的学号是多少？", "你的梦想是什么？"}));
+    EXPECT_EQ(security.questions,
+              (std::vector<std::string>{kQuestion, "你初中的老师叫什么？", "你喜欢的颜色？",
+                                        "你小学的学号是多少？", "你的梦想是什么？"}));
     EXPECT_EQ(security.captions,
               (std::vector<std::string>{"安全问题：", "安全答案：", "新安全问题：", "新安全答案：", "确定"}));
 }
@@ -133,7 +137,8 @@ TEST_F(AccountSettingsWindowsTest, PasswordChecksInOrder) {
     const PasswordCase cases[] = {
         {"answer of spaces only", " \u3000 ", "abcdef", "abcdef", "请输入安全答案", ""},
         {"five bytes", kAnswer, "abcde", "abcde", "新密码长度不够或新密码长度过长", ""},
-        {"sixteen bytes", kAnswer, "abcdefghijklmnop", "abcdefghijklmnop", "新密码长度不够或新密码长度过长", ""},
+        {"sixteen bytes", kAnswer, "abcdefghijklmnop", "abcdefghijklmnop", "新密码长度不够或新密码长度过长",
+         ""},
         {"spaces do not count", kAnswer, "abc de", "abcde", "新密码长度不够或新密码长度过长", ""},
         {"short confirmation", kAnswer, "abcdef", "abcde", "确认码长度不够", ""},
         {"different confirmation", kAnswer, "abcdef", "abcdeg", "输入的新密码与确认码不一致", ""},
@@ -154,8 +159,10 @@ TEST_F(AccountSettingsWindowsTest, PasswordChecksInOrder) {
         if (c.message.empty()) {
             EXPECT_EQ(shown, "修改失败") << c.name;
             ASSERT_EQ(sent.size(), 1u) << c.name;
-            EXPECT_EQ(sent[0].keys, (sim::Keys{{"username", kUser}, {"password", kPassword}, {"w", kAnswer},
-                                               {"p", c.sentPassword}}))
+            EXPECT_EQ(
+                sent[0].keys,
+                (sim::Keys{
+                    {"username", kUser}, {"password", kPassword}, {"w", kAnswer}, {"p", c.sentPassword}}))
                 << c.name;
         } else {
             EXPECT_EQ(shown, c.message) << c.name;
@@ -181,7 +188,8 @@ TEST_F(AccountSettingsWindowsTest, PasswordChangeAcceptedAndRefused) {
         EXPECT_EQ(BoxText(&window, box), "") << box;
     }
     EXPECT_EQ(SimAccount().password, "newpass88");
-    EXPECT_EQ(AccountState::Instance().password, kPassword) << "this run goes on with the password of the login";
+    EXPECT_EQ(AccountState::Instance().password, kPassword)
+        << "this run goes on with the password of the login";
 
     // So the server now refuses what this run sends: the old password is wrong.
     Type(&window, "编辑框_修改密码_安全答案", kAnswer);
@@ -243,8 +251,12 @@ TEST_F(AccountSettingsWindowsTest, AcceptedProfileKeepsTheSpacesTypedButSendsNon
 
     const auto sent = sim_.Requests("xg_zl");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].keys, (sim::Keys{{"username", kUser}, {"password", kPassword}, {"w", kAnswer},
-                                       {"q", "123456"}, {"z", "张三"}, {"f", "zs@example.com"}}));
+    EXPECT_EQ(sent[0].keys, (sim::Keys{{"username", kUser},
+                                       {"password", kPassword},
+                                       {"w", kAnswer},
+                                       {"q", "123456"},
+                                       {"z", "张三"},
+                                       {"f", "zs@example.com"}}));
     const AccountState& account = AccountState::Instance();
     EXPECT_EQ(account.contactQq, "123 456");
     EXPECT_EQ(account.realName, "张\u3000三");
@@ -274,8 +286,9 @@ TEST_F(AccountSettingsWindowsTest, SecurityQuestionChecksAndChange) {
     Type(&window, "编辑框_修改安全信息_新答案", "北 京");
     EXPECT_EQ(Clicked(&window, "按钮_修改安全信息_保存"), "请选择新的安全问题");
     ASSERT_EQ(sim_.Requests("xg_aq").size(), 1u);
-    EXPECT_EQ(sim_.Requests("xg_aq")[0].keys, (sim::Keys{{"username", kUser}, {"password", kPassword},
-                                                         {"w", kAnswer}, {"xt", ""}, {"w1", "北京"}}));
+    EXPECT_EQ(sim_.Requests("xg_aq")[0].keys,
+              (sim::Keys{
+                  {"username", kUser}, {"password", kPassword}, {"w", kAnswer}, {"xt", ""}, {"w1", "北京"}}));
 
     // Wrong current answer.
     QComboBox* newQuestion = Control<QComboBox>(&window, "组合框_修改安全信息_新问题");

@@ -44,7 +44,8 @@ TEST_F(BalanceWorkerTest, RepliesOfTwoOrMoreFieldsAreShownShorterOnesIgnored) {
     };
     sim_.ScriptReply("yh_gx", "1.00|2.00");
     Start(7);
-    EXPECT_EQ(Parts(), (std::vector<std::string>{"余额:1.00", "可提现:2.00"})) << "the first request goes out at once";
+    EXPECT_EQ(Parts(), (std::vector<std::string>{"余额:1.00", "可提现:2.00"}))
+        << "the first request goes out at once";
     for (const Case& c : cases) {
         sim_.ScriptReply("yh_gx", c.reply, c.status);
         Step();

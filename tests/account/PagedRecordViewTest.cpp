@@ -29,21 +29,39 @@ class PagedRecordViewTest : public AccountPagesFixture {
 protected:
     View Sms() {
         const MainWindowDesign& d = Design();
-        return {d.超级列表框_短信明细,   d.透明标签32,           d.透明标签34,
-                d.编辑框_短信明细_搜索,  d.透明标签_短信明细_页数, d.超级按钮_短信明细_刷新,
-                d.按钮_短信明细_搜索,    d.超级按钮_短信明细_首页, d.超级按钮_短信明细_上一页,
-                d.超级按钮_短信明细_下一页, d.超级按钮_短信明细_尾页, "yh_mx",
+        return {d.超级列表框_短信明细,
+                d.透明标签32,
+                d.透明标签34,
+                d.编辑框_短信明细_搜索,
+                d.透明标签_短信明细_页数,
+                d.超级按钮_短信明细_刷新,
+                d.按钮_短信明细_搜索,
+                d.超级按钮_短信明细_首页,
+                d.超级按钮_短信明细_上一页,
+                d.超级按钮_短信明细_下一页,
+                d.超级按钮_短信明细_尾页,
+                "yh_mx",
                 "yh_mx_s"};
     }
     View Referral() {
         const MainWindowDesign& d = Design();
-        return {d.超级列表框_推荐人明细,   d.透明标签32_推荐人,         d.透明标签34_推荐人,
-                d.编辑框_推荐人明细_搜索,  d.透明标签_推荐人明细_页数,   d.超级按钮_推荐人明细_刷新,
-                d.按钮_推荐人明细_搜索,    d.超级按钮_推荐人明细_首页,   d.超级按钮_推荐人明细_上一页,
-                d.超级按钮_推荐人明细_下一页, d.超级按钮_推荐人明细_尾页, "tj_mx",
+        return {d.超级列表框_推荐人明细,
+                d.透明标签32_推荐人,
+                d.透明标签34_推荐人,
+                d.编辑框_推荐人明细_搜索,
+                d.透明标签_推荐人明细_页数,
+                d.超级按钮_推荐人明细_刷新,
+                d.按钮_推荐人明细_搜索,
+                d.超级按钮_推荐人明细_首页,
+                d.超级按钮_推荐人明细_上一页,
+                d.超级按钮_推荐人明细_下一页,
+                d.超级按钮_推荐人明细_尾页,
+                "tj_mx",
                 "tj_mx_s"};
     }
-    static std::vector<std::string> Labels(const View& v) { return {Text(v.count), Text(v.total), Text(v.page)}; }
+    static std::vector<std::string> Labels(const View& v) {
+        return {Text(v.count), Text(v.total), Text(v.page)};
+    }
     // The page label, the numbers in column 0 and the SMS texts of the rows.
     static std::string PageLabel(const View& v) { return Text(v.page); }
 };
@@ -54,7 +72,7 @@ TEST_F(PagedRecordViewTest, PageLabelsForRecordCounts) {
         std::vector<std::string> labels;
         int rows;
     };
-    const Case cases[] = {{0, {"0", "0", "0/0"}, 0},      {1, {"1", "1.00", "1/1"}, 1},
+    const Case cases[] = {{0, {"0", "0", "0/0"}, 0},        {1, {"1", "1.00", "1/1"}, 1},
                           {30, {"30", "30.00", "1/1"}, 30}, {31, {"31", "31.00", "1/2"}, 30},
                           {60, {"60", "60.00", "1/2"}, 30}, {61, {"61", "61.00", "1/3"}, 30}};
     for (bool rewards : {false, true}) {
@@ -74,9 +92,9 @@ TEST_F(PagedRecordViewTest, ColumnsTakeTheRecordFieldsCrossedAndRowsCountFromOne
     v.refresh->click();
     // Newest first: the first row is record 35.
     const sim::SmsRecord newest = Record(35);
-    EXPECT_EQ(RowCells(v.list, 0), (std::vector<std::string>{"1", newest.projectId, newest.projectName,
-                                                              newest.number, newest.amount, newest.time,
-                                                              newest.sms}));
+    EXPECT_EQ(RowCells(v.list, 0),
+              (std::vector<std::string>{"1", newest.projectId, newest.projectName, newest.number,
+                                        newest.amount, newest.time, newest.sms}));
     v.next->click();
     EXPECT_EQ(PageLabel(v), "2/2");
     EXPECT_EQ(Column(v.list, 0), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
@@ -100,7 +118,8 @@ TEST_F(PagedRecordViewTest, PagingThroughHundredsOfRecords) {
     EXPECT_EQ(Column(v.list, 6), std::vector<std::string>{"短信1"});
     v.first->click();
     EXPECT_EQ(PageLabel(v), "1/11");
-    EXPECT_EQ(Sent("yh_mx"), (std::vector<Keys>{{}, {{"y", "2"}}, {{"y", "3"}}, {{"y", "2"}}, {{"y", "11"}}, {}}));
+    EXPECT_EQ(Sent("yh_mx"),
+              (std::vector<Keys>{{}, {{"y", "2"}}, {{"y", "3"}}, {{"y", "2"}}, {{"y", "11"}}, {}}));
     EXPECT_TRUE(ui::MessageBox::Shown().empty());
 }
 
@@ -142,7 +161,8 @@ TEST_F(PagedRecordViewTest, EndsOfTheRangeAskNothing) {
 TEST_F(PagedRecordViewTest, LastPageFromNothingAsksForPageZero) {
     const View v = Sms();
     ASSERT_EQ(Labels(v), (std::vector<std::string>{"0", "0", "0/0"}));
-    sim_.ScriptReply("yh_mx", "2|3.00|1001#c-名#c-138#c-1.50#c-短信#c-时间#c+1002#c-名#c-139#c-1.50#c-短信#c-时间");
+    sim_.ScriptReply("yh_mx",
+                     "2|3.00|1001#c-名#c-138#c-1.50#c-短信#c-时间#c+1002#c-名#c-139#c-1.50#c-短信#c-时间");
     v.last->click();
     EXPECT_EQ(Sent("yh_mx"), (std::vector<Keys>{{{"y", "0"}}}));
     EXPECT_EQ(Labels(v), (std::vector<std::string>{"2", "3.00", "0/0"}));
@@ -195,10 +215,10 @@ TEST_F(PagedRecordViewTest, SearchModePagesWithTheTextNowInTheBox) {
     v.next->click();
     v.first->click();
     v.last->click();
-    EXPECT_EQ(Sent("yh_mx_s"), (std::vector<Keys>{{{"n", "1001"}},
-                                                  {{"n", "1002"}, {"y", "2"}},
-                                                  {{"n", "1002"}},
-                                                  {{"n", "1002"}, {"y", "3"}}}));
+    EXPECT_EQ(
+        Sent("yh_mx_s"),
+        (std::vector<Keys>{
+            {{"n", "1001"}}, {{"n", "1002"}, {"y", "2"}}, {{"n", "1002"}}, {{"n", "1002"}, {"y", "3"}}}));
     EXPECT_TRUE(Sent("yh_mx").empty());
     EXPECT_EQ(ui::EditText(v.search), "1002") << "paging leaves the box alone";
 

@@ -12,8 +12,8 @@ TEST(RecordRepliesTest, PageCountIsThirtyRecordsAPageRoundedUp) {
         long long records;
         const char* pages;
     };
-    for (const Case& c : {Case{1, "1"}, Case{29, "1"}, Case{30, "1"}, Case{31, "2"}, Case{60, "2"}, Case{61, "3"},
-                          Case{9000, "300"}, Case{9001, "301"}}) {
+    for (const Case& c : {Case{1, "1"}, Case{29, "1"}, Case{30, "1"}, Case{31, "2"}, Case{60, "2"},
+                          Case{61, "3"}, Case{9000, "300"}, Case{9001, "301"}}) {
         EXPECT_EQ(PageCountText(c.records), c.pages) << c.records << " records";
     }
 }
@@ -27,7 +27,7 @@ TEST(RecordRepliesTest, PagedRecordsShowTheirFirstSixFieldsWithTimeBeforeText) {
     EXPECT_EQ(page.count, "3");
     EXPECT_EQ(page.total, "4.50");
     EXPECT_EQ(page.rows, (Rows{{"1001", "抖音 注册", "13800000001", "1.50", "2026-12-01 10:00:00", "短信一"},
-                              {"1003", "淘宝", "13800000003", "1.50", "2026-12-03 10:00:00", "短信三"}}));
+                               {"1003", "淘宝", "13800000003", "1.50", "2026-12-03 10:00:00", "短信三"}}));
 }
 
 TEST(RecordRepliesTest, WhatCountsAsNoRecords) {

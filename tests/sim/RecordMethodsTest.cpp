@@ -64,7 +64,8 @@ TEST_F(RecordMethodsTest, DeliveredSmsIsBookedAndRewardsTheReferee) {
     const std::string taken = Call("yh_qh", "&id=1001&operator=&region=&card=&loop=1", credentials);
     ASSERT_EQ(taken.substr(0, 2), "1|");
     const std::string number = taken.substr(2);
-    ASSERT_TRUE(sim.WithState([&](SimState& state) { return InjectSms(state, number, "【抖音】验证码123456"); }));
+    ASSERT_TRUE(
+        sim.WithState([&](SimState& state) { return InjectSms(state, number, "【抖音】验证码123456"); }));
     ASSERT_EQ(Call("yh_qm", "&id=1001&phone=" + number, credentials).substr(0, 2), "1|");
 
     const std::string own = Call("yh_mx", "", credentials);
@@ -80,7 +81,8 @@ TEST_F(RecordMethodsTest, DeliveredSmsIsBookedAndRewardsTheReferee) {
 TEST_F(RecordMethodsTest, NewRequestsAndRechargesAreListed) {
     sim.WithState([](SimState& state) {
         RecordWithdrawalRequest(state, *state.FindAccount("demo01"), "30.00");
-        RecordRecharge(state, *state.FindAccount("demo01"), "20261214000000000000000000000001", "50.00", "扫码支付");
+        RecordRecharge(state, *state.FindAccount("demo01"), "20261214000000000000000000000001", "50.00",
+                       "扫码支付");
     });
     const std::vector<std::string> recharges = Split(Call("cz_mx", ""), "|");
     ASSERT_EQ(recharges.size(), 25u);
