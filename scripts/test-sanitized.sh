@@ -26,6 +26,8 @@ export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$suppressions/tsan.supp"
 cd "$build"
-args=(--output-on-failure -j "$(nproc)" --timeout 1200)
+# The package test builds and installs a release tree of its own: nothing of it runs
+# under the sanitizers, so it is left to the ordinary run.
+args=(--output-on-failure -j "$(nproc)" --timeout 1200 -LE package)
 if [[ -n "$pattern" ]]; then args+=(-R "$pattern"); fi
 QT_QPA_PLATFORM=offscreen ctest "${args[@]}"
