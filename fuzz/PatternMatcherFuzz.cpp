@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Positions count in the GBK form of the subject as the matcher holds it (invalid UTF-8
     // repaired), which is what QString makes of it.
-    const std::string gbkSubject =
-        lz::Utf8ToGbk(QString::fromUtf8(subject.data(), static_cast<qsizetype>(subject.size())).toStdString());
+    const std::string gbkSubject = lz::Utf8ToGbk(
+        QString::fromUtf8(subject.data(), static_cast<qsizetype>(subject.size())).toStdString());
     const int matches = matcher.MatchCount();
     LZ_FUZZ_CHECK(matches >= 0 && (global || matches <= 1));
     const int groups = matcher.SubMatchCount();

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(box);
     fs::create_directories(target);
     std::ofstream(neighbour, std::ios::binary) << "kept";
-    std::ofstream(archive, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                   static_cast<std::streamsize>(size));
+    std::ofstream(archive, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     const std::string before = lz::fuzz::Listing(scratch.Path());
 
     // Small limits: the bounds work the same way, and each run stays quick.
