@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and the demo need.
+# Installs every Debian package that building, testing and the demo need; with the
+# argument "fuzz" also clang and its sanitizer and libFuzzer runtimes (scripts/fuzz.sh).
 # Does nothing when all of them are present already.
 set -euo pipefail
 
@@ -16,6 +17,9 @@ packages=(
   # checks of the package and of the desktop notification
   desktop-file-utils appstream dbus-daemon x11-utils
 )
+if [[ "${1:-}" == fuzz ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "sim/DemoData.h"
 
+#include "sim/RecordBook.h"
+
 namespace lz::sim {
 
 void LoadDemoData(SimState& state) {
@@ -25,6 +27,7 @@ void LoadDemoData(SimState& state) {
     AddDemoFavourites(state.favourites, demo.userName);
     AddDemoDockings(state.dockings, demo.userName);
     state.PutAccount(std::move(demo));
+    AddDemoRecords(state, "demo01", 1201, 347, 213);
 
     Account shop;
     shop.userName = "shop01";
@@ -44,6 +47,7 @@ void LoadDemoData(SimState& state) {
     state.funds.transfers = {{"20261214220014045612345678901234", "50.00"},
                              {"20261214220014045698765432100001", "100.00"},
                              {"20261213220014045600011122233344", "20.00"}};
+    AddDemoRecords(state, "shop01", 1202, 512, 268);
 }
 
 }  // namespace lz::sim

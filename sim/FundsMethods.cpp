@@ -81,6 +81,7 @@ MethodReply ClaimTransfer(const MethodCall& call, SimState& state) {
     account->balance = AmountText(BalanceCents(account->balance) + cents);
     state.funds.claimedTransfers.emplace(tradeNumber);
     state.funds.transfers.erase(transfer);
+    RecordRecharge(state, *account, tradeNumber, AmountText(cents), "支付宝转账");
     return MethodReply::Text("充值成功，到账" + AmountText(cents) + "元");
 }
 
@@ -109,6 +110,7 @@ MethodReply Withdraw(const MethodCall& call, SimState& state) {
         return MethodReply::Text("可提现余额不足，当前可提现" + account->withdrawable + "元");
     account->withdrawable = AmountText(withdrawable - *cents);
     account->balance = AmountText(std::max(0LL, BalanceCents(account->balance) - *cents));
+    RecordWithdrawalRequest(state, *account, AmountText(*cents));
     return MethodReply::Text("提现申请已提交，处理中");
 }
 

@@ -5,6 +5,7 @@ namespace lz::sim {
 MethodTable BuildMethodTable() {
     MethodTable table;
     AddAccountMethods(table);
+    AddAccountSettingsMethods(table);
     AddUpdateFiles(table);
     AddNumberMethods(table);
     AddNumberSegmentService(table);
@@ -14,6 +15,7 @@ MethodTable BuildMethodTable() {
     AddDockingMethods(table);
     AddFundsMethods(table);
     AddApplicationMethods(table);
+    AddRecordMethods(table);
     return table;
 }
 

@@ -122,6 +122,7 @@ MethodReply PollSms(const MethodCall& call, SimState& state) {
     const std::string sms = *entry->sms;
     if (const Project* project = state.FindProject(entry->projectId)) {
         account->balance = AmountText(Amount(account->balance) - Amount(project->price));
+        RecordDeliveredSms(state, *account, *project, number, sms);
     }
     Free(*entry);
     return MethodReply::Text("1|" + number + "|" + sms);

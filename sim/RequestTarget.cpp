@@ -19,6 +19,7 @@ bool IsSecretKey(std::string_view method, std::string_view key) {
     static constexpr std::array<std::string_view, 3> everywhere = {"password", "password1", "Answer"};
     if (std::find(everywhere.begin(), everywhere.end(), key) != everywhere.end()) return true;
     if (method == "xg_mm") return key == "p" || key == "w";
+    if (method == "xg_zl") return key == "w";
     if (method == "xg_aq") return key == "w" || key == "w1";
     return false;
 }

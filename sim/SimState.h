@@ -9,6 +9,7 @@
 #include "sim/FundsBook.h"
 #include "sim/NumberPool.h"
 #include "sim/ProjectCatalogue.h"
+#include "sim/RecordBook.h"
 
 namespace lz::sim {
 
@@ -51,6 +52,7 @@ struct SimState {
     NumberPool numbers = BuildNumberPool();
     Dockings dockings = BuildDockings(projects);
     FundsBook funds;
+    RecordBook records;
 
     Account* FindAccount(std::string_view userName);
     // The account when the password matches, else nothing.

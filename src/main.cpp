@@ -1,4 +1,4 @@
-#include "account/FundsWindows.h"
+#include "account/AccountFeatures.h"
 #include "app/Program.h"
 #include "main/MainWindow.h"
 
@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
     return lz::RunClient(argc, argv, [](QWidget* loginWindow) {
         // Lives until the process ends.
         auto* mainWindow = new lz::MainWindow(loginWindow);
-        lz::WireFundsWindows(*mainWindow);
+        lz::InstallAccountFeatures(*mainWindow);
         mainWindow->show();
     });
 }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "account/ApplyProjectWindow.h"
+#include "account/FundsRecordLists.h"
 #include "account/RechargeWindow.h"
 #include "account/WithdrawWindow.h"
 #include "main/MainWindow.h"
@@ -20,8 +21,7 @@ void WireFundsWindows(MainWindow& window) {
         recharge.exec();
     });
     QObject::connect(d.menus.资金操作.提现, &QAction::triggered, w, [w] {
-        // The withdrawal list's own refresh item reloads it from tx_mx.
-        WithdrawWindow withdraw([w] { w->Design().menus.提现刷新.刷新->trigger(); }, w);
+        WithdrawWindow withdraw([w] { ReloadWithdrawalList(*w); }, w);
         withdraw.exec();
     });
     QObject::connect(d.超级按钮1, &QPushButton::clicked, w, [w] {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "main/CodeNotification.h"
-#include "main/DateTimeText.h"
 #include "main/MainWindow.h"
 #include "main/MainWindowDesign.h"
 #include "main/NotificationSound.h"
@@ -55,7 +54,7 @@ private:
         if (Contains(status, kStatusStopped) || Contains(status, kStatusSmsArrived)) return;
         // From here on every write goes to the row that holds this number at that moment:
         // the list may change between any two steps.
-        if (SecondsSince(takeTime) > kGiveUpAfterSeconds) {
+        if (SecondsSinceTaken(row) > kGiveUpAfterSeconds) {
             SetCellOf(row, number, NumberRow::kStatus, kStatusGivenUp);
             return;
         }
@@ -93,10 +92,12 @@ private:
         NotifyCodeArrived(number, matcher_.MatchText(1), sms);
     }
 
-    // A take time that cannot be read counts as long past, so the row is given up rather
-    // than polled for ever.
-    static qint64 SecondsSince(const std::string& takeTime) {
-        const std::optional<QDateTime> taken = ParseDateTimeText(takeTime);
+    // Measured on the take moment that the take time carries, not on its text: in the hour
+    // that repeats when daylight saving time ends, the text names two moments. A take time
+    // without its moment counts as long past, so the row is given up rather than polled for
+    // ever.
+    qint64 SecondsSinceTaken(int row) const {
+        const std::optional<QDateTime> taken = ui::ListCellMoment(list_, row, NumberRow::kTakeTime);
         return taken ? taken->secsTo(ui::Now()) : std::numeric_limits<qint64>::max();
     }
 

@@ -33,7 +33,10 @@ std::optional<QDateTime> ParseDateTimeText(std::string_view text) {
     const QDate date(number(1), number(2), number(3));
     const QTime time(number(4), number(5), number(6));
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    return QDateTime(date, time, Qt::LocalTime);
+    // A time that the clocks skip when daylight saving time begins is no local time at all.
+    QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid() || local.date() != date || local.time() != time) return std::nullopt;
+    return local;
 }
 
 }  // namespace lz

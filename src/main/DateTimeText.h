@@ -12,7 +12,8 @@ namespace lz {
 // "2024年5月6日13时", "2024年5月6日". Milliseconds are dropped.
 std::string DateTimeText(const QDateTime& localTime);
 
-// The local date-time that a DateTimeText stands for; nothing for any other text.
+// The local date-time that a DateTimeText stands for; nothing for any other text, and for
+// a time that the local clock skips (the hour lost when daylight saving time begins).
 std::optional<QDateTime> ParseDateTimeText(std::string_view text);
 
 }  // namespace lz

@@ -79,6 +79,10 @@ void MainWindow::StartLoop(std::function<void()> body) {
     loops_.push_back(std::make_unique<ui::WorkerThread>(std::move(body)));
 }
 
+void MainWindow::SetBalanceLoop(std::function<void()> body) {
+    balanceLoop_ = std::move(body);
+}
+
 bool MainWindow::WorkersBusy() const {
     return std::any_of(workers_.begin(), workers_.end(),
                        [](const std::unique_ptr<ui::WorkerThread>& worker) { return !worker->Finished(); });
@@ -128,6 +132,7 @@ void MainWindow::StartBackgroundThreads() {
     // attribution. Then the two one-pass favourites fillers.
     StartLoop([this] { CodePollWorker(*this); });
     StartLoop([this] { send::SendResultWorker(*this); });
+    if (balanceLoop_) StartLoop(balanceLoop_);
     StartLoop([this] { AttributionWorker(*this); });
     StartWorker([this] { FillTakeFavourites(*this); });
     StartWorker([this] { FillSendFavourites(*this); });

@@ -49,6 +49,9 @@ public:
     // asks them all to stop and waits for them.
     void StartWorker(std::function<void()> body);
     void StartLoop(std::function<void()> body);
+    // The balance refresh loop, which the account layer above this one provides; the first
+    // activation starts it in its place among the window's own loops.
+    void SetBalanceLoop(std::function<void()> body);
     // True while work started by StartWorker is still running.
     bool WorkersBusy() const;
     // "退出用户端" with OK and Cancel; OK ends the process at once.
@@ -74,6 +77,7 @@ private:
     SharedText sendLoopFlag_{"1"};
     int findPosition_ = 0;
     bool activated_ = false;
+    std::function<void()> balanceLoop_;
     // Declared last: the threads use everything above and must stop first.
     std::vector<std::unique_ptr<ui::WorkerThread>> loops_;
     std::vector<std::unique_ptr<ui::WorkerThread>> workers_;

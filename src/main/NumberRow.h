@@ -3,7 +3,8 @@
 namespace lz {
 
 // The eight columns of a row of 超级列表框_取码_列表框, all texts. The last two are hidden
-// and carry the take time (DateTimeText) and the project ID text the number was taken for.
+// and carry the take time (DateTimeText, with the take moment itself beside it as a cell
+// moment) and the project ID text the number was taken for.
 struct NumberRow {
     enum Column {
         kSequence = 0,

@@ -30,7 +30,9 @@ bool IsTaken(const std::vector<std::string>& fields) {
 void AddNumberRow(MainWindow& window, const std::string& number, const std::string& projectId) {
     ui::ReportList* list = window.Design().超级列表框_取码_列表框;
     const std::string sequence = std::to_string(ui::ListRowCount(list) + 1);
-    ui::ListAppendRow(list, {sequence, number, "", "", "", "", DateTimeText(ui::Now()), projectId});
+    const QDateTime now = ui::Now();
+    ui::ListAppendRow(list, {sequence, number, "", "", "", "", DateTimeText(now), projectId},
+                      ui::CellMoment{NumberRow::kTakeTime, now});
 }
 
 void ShowTakeFailure(MainWindow& window, const std::string& reply) {
@@ -109,11 +111,12 @@ void ReuseNumber(MainWindow& window) {
         // A take running meanwhile may have emptied and refilled the list: the answer goes
         // to the row that holds the re-used number now, never to whatever sits at its index.
         const std::string& taken = fields[1];
-        const std::string takeTime = DateTimeText(ui::Now());
         const int current = ui::ListSetCellInRowOf(list, row, NumberRow::kNumber, number, NumberRow::kNumber, taken);
         if (current >= 0) {
             ui::ListSetCellInRowOf(list, current, NumberRow::kNumber, taken, NumberRow::kStatus, kStatusNoSmsYet);
-            ui::ListSetCellInRowOf(list, current, NumberRow::kNumber, taken, NumberRow::kTakeTime, takeTime);
+            // Still on the window thread: no worker's operation can come between these writes.
+            const QDateTime now = ui::Now();
+            ui::ListSetCell(list, current, NumberRow::kTakeTime, DateTimeText(now), now);
         }
     } else {
         ShowTakeFailure(window, reply);

@@ -25,8 +25,7 @@ struct TransferProgress {
     curl_off_t lastUploaded = -1;
     bool timedOut = false;
     bool tooLarge = false;
-    std::string statusText;
-    std::string headers;
+    ResponseHeaderBlock header;
     std::string body;
 };
 
@@ -61,40 +60,16 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return length;
 }
 
-std::string_view WithoutLineEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    return line;
-}
-
-// "HTTP/1.1 404 Not Found" gives "Not Found".
-std::string ReasonPhrase(std::string_view statusLine) {
-    size_t codeStart = statusLine.find(' ');
-    if (codeStart == std::string_view::npos) return {};
-    size_t reasonStart = statusLine.find(' ', codeStart + 1);
-    if (reasonStart == std::string_view::npos) return {};
-    return std::string(WithoutLineEnd(statusLine.substr(reasonStart + 1)));
-}
-
 // Called for the header lines of every response, including redirects and interim
-// responses; each status line starts the header block afresh, so the final one stays.
+// responses; the block keeps the final response's.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     TransferProgress& progress = ProgressOf(user);
     const size_t length = size * count;
-    std::string_view line(data, length);
     progress.MarkActivity();
-    if (line.starts_with("HTTP/")) {
-        progress.headers.clear();
-        progress.statusText = ReasonPhrase(line);
-        return length;
-    }
-    line = WithoutLineEnd(line);
-    if (line.empty()) return length;
-    if (!FitsLimit(progress.headers, line.size() + 2)) {
+    if (!progress.header.AddLine(std::string_view(data, length), HttpRequest::kMaxBodyBytes)) {
         progress.tooLarge = true;
         return 0;
     }
-    progress.headers.append(line);
-    progress.headers.append("\r\n");
     return length;
 }
 
@@ -321,14 +296,18 @@ CURL* CurlTransfer::HandleWithCookieEngine() {
 }
 
 void CurlTransfer::Perform() {
-    const int code = RunToCompletion();
+    int code = RunToCompletion();
     TransferResponse response;
+    long curlStatus = 0;
+    if (code == CURLE_OK) curl_easy_getinfo(active_, CURLINFO_RESPONSE_CODE, &curlStatus);
+    // A status line that cannot be read (or that curl read otherwise) makes the whole
+    // response unreliable: the transfer failed, and its body is no reply.
+    const int status = progress_->header.Status();
+    if (code == CURLE_OK && (status == 0 || status != curlStatus)) code = CURLE_WEIRD_SERVER_REPLY;
     if (code == CURLE_OK) {
-        long status = 0;
-        curl_easy_getinfo(active_, CURLINFO_RESPONSE_CODE, &status);
-        response.status = static_cast<int>(status);
-        response.statusText = std::move(progress_->statusText);
-        response.headers = std::move(progress_->headers);
+        response.status = status;
+        response.statusText = progress_->header.StatusText();
+        response.headers = progress_->header.TakeLines();
         response.body = std::move(progress_->body);
     }
     progress_.reset();

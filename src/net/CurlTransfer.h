@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "net/HttpRequest.h"
+#include "net/ResponseHeaders.h"
 
 namespace lz {
 

@@ -10,6 +10,7 @@
 #include "net/ResponseDecoding.h"
 #include "net/ResponseHeaderText.h"
 #include "net/UrlParts.h"
+#include "net/ResponseHeaders.h"
 #include "service/Gbk.h"
 
 namespace lz {
@@ -263,19 +264,7 @@ std::string HttpRequest::GetAllResponseHeaders() const {
 }
 
 std::string HttpRequest::GetResponseHeader(std::string_view name) const {
-    std::string_view headers = transfer_->Response().headers;
-    while (!headers.empty()) {
-        size_t lineEnd = headers.find("\r\n");
-        std::string_view line = headers.substr(0, lineEnd);
-        headers = lineEnd == std::string_view::npos ? std::string_view() : headers.substr(lineEnd + 2);
-        size_t colon = line.find(':');
-        if (colon != std::string_view::npos && EqualsIgnoringCase(line.substr(0, colon), name)) {
-            std::string_view value = WithoutLeadingBlanks(line.substr(colon + 1));
-            while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-            return std::string(value);
-        }
-    }
-    return {};
+    return FindHeaderValue(transfer_->Response().headers, name);
 }
 
 std::string HttpRequest::ResponseCookies() const {

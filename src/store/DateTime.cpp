@@ -10,6 +10,10 @@ using std::chrono::milliseconds;
 
 constexpr std::chrono::local_days kDayZero{std::chrono::year{1899} / 12 / 30};
 constexpr double kMillisecondsPerDay = 86'400'000.0;
+// The whole days of 1 January 100 and 31 December 9999, the range of the format.
+constexpr double kFirstDay = -657'434.0;
+constexpr double kLastDay = 2'958'465.0;
+constexpr std::chrono::local_days kEndOfRange{std::chrono::year{10000} / 1 / 1};
 
 }  // namespace
 
@@ -20,10 +24,16 @@ double ToDayCount(LocalDateTime dateTime) {
     return wholeDays < 0 ? wholeDays - timeOfDay : wholeDays + timeOfDay;
 }
 
-LocalDateTime FromDayCount(double days) {
+std::optional<LocalDateTime> FromDayCount(double days) {
+    // Checked before any conversion: a float-to-integer conversion out of range is undefined.
+    if (!(days > kFirstDay - 1.0 && days < kLastDay + 1.0)) return std::nullopt;
     double wholeDays = std::trunc(days);
     auto timeOfDay = milliseconds(std::llround(std::fabs(days - wholeDays) * kMillisecondsPerDay));
-    return LocalDateTime(kDayZero) + std::chrono::days(static_cast<long long>(wholeDays)) + timeOfDay;
+    const LocalDateTime moment =
+        LocalDateTime(kDayZero) + std::chrono::days(static_cast<long long>(wholeDays)) + timeOfDay;
+    // The last milliseconds of 9999 round up into the year 10000.
+    if (moment >= LocalDateTime(kEndOfRange)) return std::nullopt;
+    return moment;
 }
 
 LocalDateTime CurrentLocalDateTime() {

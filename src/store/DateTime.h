@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace lz {
 
@@ -12,7 +13,9 @@ using LocalDateTime = std::chrono::local_time<std::chrono::milliseconds>;
 // whole part counts backwards while the fraction still counts forwards, so -1.25 is
 // 29 December 1899, 06:00.
 double ToDayCount(LocalDateTime dateTime);
-LocalDateTime FromDayCount(double days);
+// The date-time of a day count, or nothing when the count is no date of that format: not a
+// number, infinite, or outside its years 100 to 9999 (a value file can hold any 8 bytes).
+std::optional<LocalDateTime> FromDayCount(double days);
 
 // The current local date and time.
 LocalDateTime CurrentLocalDateTime();

@@ -16,7 +16,8 @@ std::vector<std::string> IdLevels(std::string_view id) {
 }
 
 bool IsSafePathPiece(std::string_view name) {
-    return name.find("..") == std::string_view::npos &&
+    // "." names the directory it is joined to: a table "." would be the database itself.
+    return name != "." && name.find("..") == std::string_view::npos &&
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 

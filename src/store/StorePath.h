@@ -11,8 +11,8 @@ namespace lz {
 // "用户" (bytes 211 195 187 167) gives "211195" and "187167".
 std::vector<std::string> IdLevels(std::string_view id);
 
-// Whether a database, table or field name can become one piece of a path without leading
-// out of the directory it is joined to.
+// Whether a database, table or field name can become one piece of a path that names
+// something inside the directory it is joined to: not ".", no "..", no separator, no NUL.
 bool IsSafePathPiece(std::string_view name);
 
 // base + "/" + piece, without doubling a separator that base already ends with.

@@ -274,7 +274,12 @@ bool TableStore::ReadDateTime(std::string_view table, std::string_view id, std::
                               double& days, std::string& error) const {
     auto record = LocateRecord(root_, database_, table, id, kWrongId, error);
     if (!record && error == kWrongId) days = ToDayCount(CurrentLocalDateTime());
-    return ReadNumber(record, field, days, error);
+    double stored = 0;
+    if (!ReadNumber(record, field, stored, error)) return false;
+    // Eight bytes can hold a NaN or a count far beyond any date: that is no date-time.
+    if (!FromDayCount(stored)) return Fail(error, kReadFailed);
+    days = stored;
+    return true;
 }
 
 bool TableStore::ReadDouble(std::string_view table, std::string_view id, std::string_view field,

@@ -19,8 +19,8 @@ namespace lz {
 // are quiet); a value out-parameter is changed only on success. A table has to be created
 // before values can be written into it; record directories appear on demand.
 //
-// Names that become path pieces (database, table, field) must not contain "..", "/", "\" or
-// NUL: such a name is refused like a name with a forbidden symbol, so nothing is ever read or
+// Names that become path pieces (database, table, field) must not be "." nor contain "..",
+// "/", "\" or NUL: such a name is refused like a name with a forbidden symbol, so nothing is ever read or
 // written outside the root. What the store creates is private to the user (directories 0700,
 // files 0600): it holds the remembered credentials.
 //

@@ -41,8 +41,13 @@ int ListRowCount(ReportList* list) {
     return WithControl(list, [](ReportList* l) { return l->topLevelItemCount(); });
 }
 
-int ListAppendRow(ReportList* list, const std::vector<std::string>& cells) {
-    return WithControl(list, [cells](ReportList* l) { return l->AppendRow(cells); });
+int ListAppendRow(ReportList* list, const std::vector<std::string>& cells,
+                  const std::optional<CellMoment>& moment) {
+    return WithControl(list, [cells, moment](ReportList* l) {
+        const int row = l->AppendRow(cells);
+        if (moment) l->SetCellMoment(row, moment->column, moment->moment);
+        return row;
+    });
 }
 
 std::string ListCell(ReportList* list, int row, int column) {
@@ -68,6 +73,18 @@ int ListSetCellInRowOf(ReportList* list, int row, int keyColumn, const std::stri
         }
         return -1;
     });
+}
+
+void ListSetCell(ReportList* list, int row, int column, const std::string& text, const QDateTime& moment) {
+    WithControl(list, [row, column, text, moment](ReportList* l) {
+        l->SetCellText(row, column, text);
+        l->SetCellMoment(row, column, moment);
+        return 0;
+    });
+}
+
+std::optional<QDateTime> ListCellMoment(ReportList* list, int row, int column) {
+    return WithControl(list, [row, column](ReportList* l) { return l->CellMoment(row, column); });
 }
 
 void ListDeleteRow(ReportList* list, int row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,16 @@ class PartedStatusBar;
 // column past the end of a list. What a control shows of a text is capped (ShownText);
 // list cells keep the whole text for ListCell.
 
+// A moment that a list cell carries beside its text: the list shows the text, the code
+// measures time on the moment (a local time text can name two moments).
+struct CellMoment {
+    int column;
+    QDateTime moment;
+};
+
 int ListRowCount(ReportList* list);
-int ListAppendRow(ReportList* list, const std::vector<std::string>& cells);
+int ListAppendRow(ReportList* list, const std::vector<std::string>& cells,
+                  const std::optional<CellMoment>& moment = std::nullopt);
 std::string ListCell(ReportList* list, int row, int column);
 void ListSetCell(ReportList* list, int row, int column, const std::string& text);
 // Writes the cell of the row that holds key in keyColumn, looking from row upward: rows
@@ -34,6 +43,9 @@ void ListSetCell(ReportList* list, int row, int column, const std::string& text)
 // Returns the row written, -1 when no row holds the key (nothing is written then).
 int ListSetCellInRowOf(ReportList* list, int row, int keyColumn, const std::string& key, int column,
                        const std::string& text);
+// Text and moment of one cell, written together.
+void ListSetCell(ReportList* list, int row, int column, const std::string& text, const QDateTime& moment);
+std::optional<QDateTime> ListCellMoment(ReportList* list, int row, int column);
 void ListDeleteRow(ReportList* list, int row);
 void ListDeleteAll(ReportList* list);
 int ListSelectedRow(ReportList* list);

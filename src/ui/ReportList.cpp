@@ -68,6 +68,23 @@ void ReportList::SetCellText(int row, int column, const std::string& text) {
     if (QTreeWidgetItem* item = topLevelItem(row)) PutCellText(*item, column, text);
 }
 
+namespace {
+constexpr int kMomentRole = Qt::UserRole;
+}
+
+std::optional<QDateTime> ReportList::CellMoment(int row, int column) const {
+    if (row < 0 || column < 0 || column >= ColumnCount()) return std::nullopt;
+    QTreeWidgetItem* item = topLevelItem(row);
+    const QVariant moment = item ? item->data(column, kMomentRole) : QVariant();
+    if (!moment.isValid()) return std::nullopt;
+    return moment.toDateTime();
+}
+
+void ReportList::SetCellMoment(int row, int column, const QDateTime& moment) {
+    if (row < 0 || column < 0 || column >= ColumnCount()) return;
+    if (QTreeWidgetItem* item = topLevelItem(row)) item->setData(column, kMomentRole, moment);
+}
+
 void ReportList::DeleteRow(int row) {
     if (row < 0) return;
     delete takeTopLevelItem(row);

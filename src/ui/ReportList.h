@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QTreeWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ public:
     int AppendRow(const std::vector<std::string>& cells);
     std::string CellText(int row, int column) const;
     void SetCellText(int row, int column, const std::string& text);
+    // A moment a cell carries beside its text, never shown; nothing when it carries none.
+    std::optional<QDateTime> CellMoment(int row, int column) const;
+    void SetCellMoment(int row, int column, const QDateTime& moment);
     void DeleteRow(int row);
     int SelectedRow() const;
     void SelectRow(int row);

@@ -33,6 +33,15 @@ bool IsSignature(const fs::path& file) {
     return file.filename().string().ends_with(kSignatureSuffix);
 }
 
+// A signature is accepted only beside the file it signs: a plain file of the package
+// that is no signature itself (and whose own check reads it).
+bool BelongsToASignedFile(const fs::path& signature) {
+    const std::string name = signature.string();
+    const fs::path file = name.substr(0, name.size() - kSignatureSuffix.size());
+    std::error_code error;
+    return !IsSignature(file) && fs::is_regular_file(fs::symlink_status(file, error));
+}
+
 InstallOutcome CheckSignature(const fs::path& file, const MinisignPublicKey& key) {
     const std::optional<std::string> signature = ReadSignature(file.string() + std::string(kSignatureSuffix));
     if (!signature) return {Step::Unsigned};
@@ -61,8 +70,11 @@ InstallOutcome CheckEveryFile(const fs::path& unpacked, const ProgramFiles& file
 
     for (const fs::path& entry : UnpackedEntries(unpacked)) {
         const fs::path file = unpacked / entry;
-        if (fs::is_directory(fs::symlink_status(file, error)) || IsSignature(file) || file == program)
+        if (fs::is_directory(fs::symlink_status(file, error)) || file == program) continue;
+        if (IsSignature(file)) {
+            if (!BelongsToASignedFile(file)) return {Step::StraySignature};
             continue;
+        }
         if (InstallOutcome checked = CheckSignature(file, key); !checked.Installed()) return checked;
     }
     return {};
@@ -86,8 +98,11 @@ bool MoveEverything(const fs::path& unpacked, const ProgramFiles& files) {
     if (error) return false;
 
     for (const fs::path& entry : UnpackedEntries(unpacked)) {
-        if (unpacked / entry == program) continue;
-        if (!MoveInto(unpacked / entry, files.directory / entry)) return false;
+        const fs::path from = unpacked / entry;
+        // The signatures have done their work; the program runs without them.
+        if (from == program || (IsSignature(from) && !fs::is_directory(fs::symlink_status(from, error))))
+            continue;
+        if (!MoveInto(from, files.directory / entry)) return false;
     }
     return RenameFile(program, files.Program());
 }

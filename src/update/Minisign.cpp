@@ -21,8 +21,16 @@ struct SignatureLines {
     std::string_view globalSignature;
 };
 
-// Exactly the decoded size, or nothing.
+bool IsBase64Character(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
+           c == '=';
+}
+
+// Exactly the decoded size, or nothing. Only the base64 alphabet is let through to the
+// decoder, which would read a byte above 0x7F as a "/" and so accept a second spelling
+// of the same key or signature.
 std::optional<std::vector<unsigned char>> DecodeBase64(std::string_view text, size_t size) {
+    if (!std::all_of(text.begin(), text.end(), IsBase64Character)) return std::nullopt;
     if (sodium_init() < 0) return std::nullopt;
     std::vector<unsigned char> bytes(size);
     size_t decoded = 0;

@@ -4,21 +4,19 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "AccountPagesFixture.h"
 #include "account/ApplyProjectWindow.h"
-#include "account/FundsWindows.h"
 #include "account/RechargeWindow.h"
 #include "account/WithdrawWindow.h"
-#include "main/MainWindowFixture.h"
 #include "support/Modal.h"
 
 namespace lz::test {
 namespace {
 
 // The money windows as the main window opens them, end to end against the simulator.
-class FundsWindowsWiringTest : public MainWindowFixture {
+class FundsWindowsWiringTest : public AccountPagesFixture {
 protected:
     FundsWindowsWiringTest() {
-        WireFundsWindows(Window());
         Activate();
         ui::MessageBox::ClearShown();
         sim_.ClearRequests();
@@ -46,15 +44,11 @@ TEST_F(FundsWindowsWiringTest, RechargeButtonOpensTheRechargeWindowOverTheMainWi
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(FundsWindowsWiringTest, WithdrawItemOpensTheWithdrawalWindowThatAsksTheRefreshOfTheList) {
+TEST_F(FundsWindowsWiringTest, AnAcceptedWithdrawalIsInTheListWhenItsMessageShows) {
+    const int pageBefore = Design().高级选择夹1->currentIndex();
     bool closed = false;
-    int refreshes = 0;
-    QObject::connect(Design().menus.提现刷新.刷新, &QAction::triggered, [&] {
-        ++refreshes;
-        EXPECT_TRUE(Messages().empty());
-    });
     auto watch = WhenModalOpens<WithdrawWindow>([&](WithdrawWindow* withdraw) {
-        EXPECT_EQ(withdraw->parentWidget(), &Window());
+        EXPECT_EQ(ui::S(withdraw->windowTitle()), "澜泽通用户端提现");
         Control<QLineEdit>(withdraw, "编辑框4")->setText(QStringLiteral("10"));
         Control<QPushButton>(withdraw, "按钮5")->click();
         closed = !withdraw->isVisible();
@@ -62,10 +56,17 @@ TEST_F(FundsWindowsWiringTest, WithdrawItemOpensTheWithdrawalWindowThatAsksTheRe
     Design().menus.资金操作.提现->trigger();
 
     EXPECT_TRUE(closed);
-    EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(Messages(), std::vector<std::string>{"提现申请已提交，处理中"});
-    ASSERT_EQ(sim_.Requests("tj").size(), 1u);
-    EXPECT_EQ(sim_.Requests("tj")[0].Value("j"), "10");
+    // The background loops keep asking meanwhile; the withdrawal's own requests come in this order.
+    std::vector<std::string> methods;
+    for (const sim::LoggedRequest& request : sim_.Requests()) {
+        if (request.method == "tj" || request.method == "tx_mx") methods.push_back(request.method);
+    }
+    EXPECT_EQ(methods, (std::vector<std::string>{"tj", "tx_mx"}));
+    ui::ReportList* list = Design().超级列表框_提现明细;
+    ASSERT_EQ(ui::ListRowCount(list), 1);
+    EXPECT_EQ(RowCells(list, 0), (std::vector<std::string>{"1", "", "", "10.00", RowCells(list, 0)[4], "处理中"}));
+    EXPECT_EQ(Design().高级选择夹1->currentIndex(), pageBefore);
 }
 
 TEST_F(FundsWindowsWiringTest, AddProjectButtonOpensTheApplication) {

@@ -4,6 +4,7 @@
 
 #include "NumberPageFixture.h"
 #include "main/NotificationSound.h"
+#include "support/LocalTimeZone.h"
 
 namespace lz::test {
 namespace {
@@ -171,6 +172,28 @@ TEST_F(CodePollWorkerTest, OtherServerTextTurnsIntoTheGiveUpOnceTheTimeHasPassed
     RunPollPass();
     EXPECT_EQ(Cell(0, NumberRow::kStatus), "已停止获取原因：600秒内未取到短信");
     EXPECT_TRUE(Requests("yh_qm").empty());
+}
+
+TEST_F(CodePollWorkerTest, ANumberTakenInTheRepeatedHourIsGivenUpSixHundredSecondsLater) {
+    // Berlin leaves summer time on 25 October 2026: at 03:00 the clocks go back to 02:00, so
+    // every time between 02:00 and 03:00 happens twice. The number is taken at the first 02:30.
+    const LocalTimeZone berlin("Europe/Berlin");
+    const QDateTime taken = QDateTime::fromSecsSinceEpoch(1'792'888'200);
+    ASSERT_EQ(DateTimeText(taken), "2026年10月25日2时30分");
+    ManualClock autumn(taken.addSecs(601));
+    ui::ListAppendRow(List(), {"1", "13800000601", "", "", "没有收到短信", "", DateTimeText(taken), "1001"},
+                      ui::CellMoment{NumberRow::kTakeTime, taken});
+
+    Window().StartLoop([this] { CodePollWorker(Window()); });
+    ASSERT_TRUE(autumn.WaitForSleepers(1));
+    for (qint64 pause = autumn.NextWakeIn(); pause != 5000 && pause >= 0; pause = autumn.NextWakeIn()) {
+        autumn.Advance(pause);
+        ASSERT_TRUE(autumn.WaitForSleepers(1));
+    }
+
+    EXPECT_EQ(Cell(0, NumberRow::kStatus), "已停止获取原因：600秒内未取到短信");
+    EXPECT_TRUE(Requests("yh_qm").empty());
+    window_.reset();  // the loop waits on this test's clock
 }
 
 TEST_F(CodePollWorkerTest, RowIsMarkedReadingWhileItsRequestRuns) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/DateTimeText.h"
+#include "support/LocalTimeZone.h"
 
 namespace lz {
 namespace {
@@ -52,6 +53,16 @@ TEST(DateTimeTextTest, OtherTextsDoNotParse) {
           "2024年5月6日25时", "2024年5月6日13时60分", "2024年5月6日 13时", "x2024年5月6日"}) {
         EXPECT_FALSE(ParseDateTimeText(text)) << text;
     }
+}
+
+TEST(DateTimeTextTest, TimesTheClockSkipsDoNotParseAndRepeatedOnesDo) {
+    // Berlin in 2026: 02:00 to 03:00 does not happen on 29 March and happens twice on 25 October.
+    const test::LocalTimeZone berlin("Europe/Berlin");
+    EXPECT_FALSE(ParseDateTimeText("2026年3月29日2时30分"));
+    EXPECT_TRUE(ParseDateTimeText("2026年3月29日3时30分"));
+    const std::optional<QDateTime> repeated = ParseDateTimeText("2026年10月25日2时30分");
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(DateTimeText(*repeated), "2026年10月25日2时30分");
 }
 
 }  // namespace

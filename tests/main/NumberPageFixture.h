@@ -48,10 +48,14 @@ protected:
     std::string Cell(int row, NumberRow::Column column) { return ui::ListCell(List(), row, column); }
     int Rows() { return ui::ListRowCount(List()); }
 
+    // A row as a take leaves it: the take time carries the moment its text names.
     int AddRow(const std::string& number, const std::string& status = "", const std::string& takeTime = "",
                const std::string& projectId = "1001") {
         const std::string sequence = std::to_string(Rows() + 1);
-        return ui::ListAppendRow(List(), {sequence, number, "", "", status, "", takeTime, projectId});
+        std::optional<ui::CellMoment> taken;
+        if (const std::optional<QDateTime> moment = ParseDateTimeText(takeTime))
+            taken = ui::CellMoment{NumberRow::kTakeTime, *moment};
+        return ui::ListAppendRow(List(), {sequence, number, "", "", status, "", takeTime, projectId}, taken);
     }
 
     // A number really taken from the simulator's pool for the test user.

@@ -48,7 +48,8 @@ TEST_F(NumberTakingTest, FailureAfterASuccessIsSilentAndTheRunGoesOn) {
     sim_.ScriptReply("yh_qh", "1|13800000001");
     sim_.ScriptReply("yh_qh", "0|暂无可用号码");
     sim_.ScriptReply("yh_qh", "1|13800000002");
-    const std::string takeTime = DateTimeText(clock_.Now());
+    const QDateTime takeMoment = clock_.Now();
+    const std::string takeTime = DateTimeText(takeMoment);
 
     ClickTake("3");
 
@@ -56,6 +57,7 @@ TEST_F(NumberTakingTest, FailureAfterASuccessIsSilentAndTheRunGoesOn) {
     EXPECT_EQ(Requests("yh_qh").size(), 3u);
     ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Row(0), (std::vector<std::string>{"1", "13800000001", "", "", "", "", takeTime, "1001"}));
+    EXPECT_EQ(ui::ListCellMoment(List(), 0, NumberRow::kTakeTime), takeMoment);
     EXPECT_EQ(Row(1)[0], "2");
     EXPECT_EQ(Row(1)[1], "13800000002");
     EXPECT_EQ(Row(1)[7], "1001");
@@ -179,6 +181,7 @@ TEST_F(NumberTakingTest, ReuseWaitsAgainWithANewTakeTimeButKeepsTheOldCodeAndSms
     EXPECT_EQ(Row(0),
               (std::vector<std::string>{"1", number, "", "482193", "没有收到短信",
                                         "【抖音】您的验证码为482193。", DateTimeText(clock_.Now()), "1001"}));
+    EXPECT_EQ(ui::ListCellMoment(List(), 0, NumberRow::kTakeTime), clock_.Now());
     EXPECT_TRUE(Window().isEnabled());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "store/DateTime.h"
 
 namespace lz {
@@ -40,6 +42,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DayCountPrecision, MillisecondsSurviveTheRoundTrip) {
     LocalDateTime moment = At(year{2031} / 7 / 15, 23, 59, 59'999);
     EXPECT_EQ(FromDayCount(ToDayCount(moment)), moment);
+}
+
+TEST(DayCountRange, CountsThatAreNoDateGiveNothing) {
+    struct Case {
+        const char* name;
+        double days;
+    };
+    const Case cases[] = {
+        {"not a number", std::numeric_limits<double>::quiet_NaN()},
+        {"infinity", std::numeric_limits<double>::infinity()},
+        {"minus infinity", -std::numeric_limits<double>::infinity()},
+        {"beyond any integer", 1e300},
+        {"day after 31 December 9999", 2'958'466.0},
+        {"day before 1 January 100", -657'435.0},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(FromDayCount(c.days)) << c.name;
+    EXPECT_EQ(FromDayCount(2'958'465.5), At(year{9999} / 12 / 31, 12));
+    EXPECT_EQ(FromDayCount(-657'434.0), At(year{100} / 1 / 1));
 }
 
 }  // namespace

@@ -126,6 +126,20 @@ TEST_F(TableStoreValues, AValueTooShortForItsTypeCannotBeRead) {
     EXPECT_EQ(value, 99);
 }
 
+TEST_F(TableStoreValues, ADayCountThatIsNoDateCannotBeReadAsADateTime) {
+    const double impossible[] = {std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(), 1e300};
+    for (double days : impossible) {
+        SCOPED_TRACE(days);
+        std::string error;
+        ASSERT_TRUE(store_.WriteDouble(kTable, kId, "d", days, error)) << error;
+        double value = 7.0;
+        EXPECT_FALSE(store_.ReadDateTime(kTable, kId, "d", value, error));
+        EXPECT_EQ(error, "读取失败");
+        EXPECT_EQ(value, 7.0);
+    }
+}
+
 // What each member says to an empty id; "" means a plain false with the error untouched.
 struct EmptyIdCase {
     const char* name;

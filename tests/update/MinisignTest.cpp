@@ -59,6 +59,13 @@ const SignatureCase kSignatureCases[] = {
          return std::pair(kProgram, signature.substr(0, signature.find("trusted comment: ")));
      },
      SignatureVerdict::Malformed},
+    {"NonAsciiByteInTheSignatureLine",
+     [](auto& trusted, auto&) {
+         std::string signature = trusted.Sign(kProgram);
+         signature[signature.find('\n') + 5] = '\xBF';
+         return std::pair(kProgram, signature);
+     },
+     SignatureVerdict::Malformed},
     {"SignatureCutShort",
      [](auto& trusted, auto&) {
          std::string signature = trusted.Sign(kProgram);
@@ -119,6 +126,16 @@ TEST(MinisignTest, PublicKeyMustBeOneEd25519Key) {
     std::string otherAlgorithm = line;
     otherAlgorithm[1] = 'U';  // "RW" -> "RU": the key starts with "ED" instead of "Ed"
     EXPECT_FALSE(ParseMinisignPublicKey(otherAlgorithm));
+}
+
+TEST(MinisignTest, OnlyTheBase64AlphabetSpellsAKey) {
+    std::string line = MinisignSigner().PublicKeyLine();
+    line[20] = '/';
+    ASSERT_TRUE(ParseMinisignPublicKey(line));
+    for (char other : {'\x80', '\xBF', '\xFF', ' ', '-'}) {
+        line[20] = other;
+        EXPECT_FALSE(ParseMinisignPublicKey(line)) << static_cast<int>(static_cast<unsigned char>(other));
+    }
 }
 
 // The real tool, so that the verifier is not only checked against our own signer.

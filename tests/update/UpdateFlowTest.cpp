@@ -117,6 +117,18 @@ const PackageCase kPackageCases[] = {
      },
      false,
      {kUpdateFailed}},
+    {"SignatureOfNoFile",
+     [](const Keys& k) {
+         return SignedProgramAnd(k, {{"stray.minisig", "unsigned bytes"}});
+     },
+     false,
+     {kUpdateFailed}},
+    {"SignatureOfADirectory",
+     [](const Keys& k) {
+         return SignedProgramAnd(k, {{"skins/", ""}, {"skins.minisig", k.trusted.Sign("")}});
+     },
+     false,
+     {kUpdateFailed}},
     {"ParentEntry",
      [](const Keys& k) {
          return SignedProgramAnd(k, {{"../escaped.txt", "x"}});
@@ -236,9 +248,11 @@ TEST_P(PackageTable, ProgramDirectoryAfterwards) {
         EXPECT_FALSE(fs::exists(marker_));
         return;
     }
-    // The package laid over what was there; the previous program file is gone.
+    // The package laid over what was there, without its signatures; the previous program
+    // file is gone.
     DirectoryContents expected = before;
     for (const ZipEntry& entry : entries) {
+        if (entry.name.ends_with(".minisig")) continue;
         if (entry.name.ends_with('/')) {
             expected["app/" + entry.name.substr(0, entry.name.size() - 1)] = "dir";
         } else {

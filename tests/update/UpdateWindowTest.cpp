@@ -122,9 +122,9 @@ TEST_F(UpdateWindowTest, PackageLeftByAnEarlierAttemptIsInstalledWithoutDownload
 
     EXPECT_TRUE(simulator_.Requests("dezoz.zip").empty());
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("透明标签3"))->text(), QStringLiteral("更新完成"));
-    // Installed; the left-over program is no real program, so it could not be started.
-    EXPECT_EQ(test::Contents(root_.Path()),
-              (test::DirectoryContents{{kExeName, program}, {"lanzetong-app.minisig", signature}}));
+    // Installed without its signature; the left-over program is no real program, so it could
+    // not be started.
+    EXPECT_EQ(test::Contents(root_.Path()), (test::DirectoryContents{{kExeName, program}}));
     ASSERT_EQ(ui::MessageBox::Shown().size(), 1u);
     EXPECT_EQ(ui::MessageBox::Shown()[0].text, "已更新完毕从新打开本程序");
 }
