@@ -55,6 +55,10 @@ void Simulator::Bind(Role role) {
     httplib::Server& server = *listener.server;
     server.new_task_queue = [] { return new ConnectionThreads; };
     server.set_keep_alive_timeout(kKeepAliveSeconds);
+    // httplib writes a reply's head and body separately; with Nagle's algorithm the body
+    // would wait for the client's delayed acknowledgement (40 ms) on every kept-alive
+    // connection after its first reply.
+    server.set_tcp_nodelay(true);
     // A fixed port may still be held by a closed connection in TIME_WAIT, for instance a
     // client of an earlier run that happened to get that port; SO_REUSEADDR lets the server
     // take it while a live listener still refuses. httplib itself only sets SO_REUSEPORT

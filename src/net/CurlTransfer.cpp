@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "net/AsciiCase.h"
+#include "net/ThreadConnections.h"
 
 namespace lz {
 
@@ -221,6 +222,9 @@ void CurlTransfer::Send(std::optional<std::string> body, bool async) {
         Finish(CURLE_OUT_OF_MEMORY, {});
         return;
     }
+    // A background transfer runs on a thread of its own, and no two threads may use one
+    // thread's connections at once.
+    if (keepConnections_ && !async) curl_easy_setopt(active_, CURLOPT_SHARE, ThisThreadConnections());
     if (async) {
         worker_ = std::thread([this] { Perform(); });
     } else {
@@ -311,6 +315,9 @@ void CurlTransfer::Perform() {
         response.body = std::move(progress_->body);
     }
     progress_.reset();
+    // Between transfers no handle holds on to the thread's connections, so they can go
+    // with the thread whatever becomes of this object.
+    curl_easy_setopt(active_, CURLOPT_SHARE, nullptr);
     if (active_ != easy_) curl_easy_cleanup(active_);
     active_ = easy_;
     Finish(code, std::move(response));

@@ -78,6 +78,9 @@ public:
     // against the URL of the next request and sends with it. Only this request sees them:
     // Open forgets them, and what the response sets is not kept.
     void UseCookieEngine(std::vector<std::string> cookieLines) { engineCookies_ = std::move(cookieLines); }
+    // A transfer that runs on the calling thread takes an idle connection an earlier one of
+    // the same thread left open to the same server, and leaves its own open for the next.
+    void KeepConnections(bool on) { keepConnections_ = on; }
 
 private:
     void Configure(std::optional<std::string> body);
@@ -107,6 +110,7 @@ private:
     std::string clientCertificate_;
     std::map<int, std::string> options_;
     std::optional<std::vector<std::string>> engineCookies_;
+    bool keepConnections_ = false;
 
     std::unique_ptr<TransferProgress> progress_;
     std::thread worker_;

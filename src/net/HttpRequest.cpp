@@ -54,6 +54,7 @@ void HttpRequest::Reset() {
 
 void HttpRequest::ResetDefaults() {
     autoHeaders_ = true;
+    keepConnections_ = false;
     cookieMode_ = 0;
     followRedirects_ = true;
     platformRedirects_ = true;
@@ -133,6 +134,7 @@ bool HttpRequest::SendBytes(const std::string& body, bool keepRemoved) {
 bool HttpRequest::SendWith(std::optional<std::string> wireBody, bool keepRemoved) {
     BeforeSend();
     if (autoHeaders_) ApplyDefaultHeaders(wireBody.has_value());
+    transfer_->KeepConnections(keepConnections_);
     transfer_->Send(std::move(wireBody), async_);
     AfterResponse(keepRemoved);
     return true;

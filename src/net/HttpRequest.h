@@ -53,6 +53,11 @@ public:
     int LastError() const;
 
     void SetAutoHeaders(bool on = true);
+    // HTTP keep-alive across request objects: a request sent in the foreground takes an
+    // idle connection that an earlier one of the same thread left open to the same server,
+    // and leaves its own open for the next one; a connection the server has closed is
+    // replaced. The bytes sent are the same either way. Off by default.
+    void KeepConnections(bool on = true) { keepConnections_ = on; }
     // 0 none, 1 own cookie jar, 2 persistent cookie store; anything else means 0.
     // In modes 1 and 2 every response passes its cookies to the jar or the store and the
     // object follows redirects itself, hop by hop, each hop a GET without body.
@@ -171,6 +176,7 @@ private:
     bool isPost_ = false;
     bool async_ = false;
     bool autoHeaders_ = true;
+    bool keepConnections_ = false;
     bool userAgentSet_ = false;
     bool contentTypeSet_ = false;
     int cookieMode_ = 0;

@@ -54,6 +54,9 @@ void AppendEscaped(std::string& url, std::string_view value) {
 }
 
 void Fetch(HttpRequest& request, const std::string& url, int timeoutMs) {
+    // Calls come in bursts to the same few ports: a connection left open by the last call
+    // of this thread saves the next one its connect.
+    request.KeepConnections();
     request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
     request.Open("GET", url, false);
     request.Send();

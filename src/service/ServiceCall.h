@@ -41,7 +41,8 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
 // 20,000 projects is about 1 MB.
 inline constexpr size_t kMaxServiceReplyBytes = size_t{8} << 20;
 
-// One GET with the service time-outs (15000 ms each), the reply body taken as GBK.
+// One GET with the service time-outs (15000 ms each), the reply body taken as GBK. The
+// connection stays open for the next call of the same thread to the same server.
 // A transport failure gives the empty text, and so does a reply longer than
 // kMaxServiceReplyBytes: no method's answer is that long, and decoding, cutting and
 // showing it would only stall the program.
