@@ -13,6 +13,7 @@
 #include "sim/ConnectionThreads.h"
 #include "sim/DemoData.h"
 #include "sim/Methods.h"
+#include "sim/ServedConnections.h"
 
 namespace lz::sim {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 const std::string kLoopback(kLoopbackHost);
 // Enough for any test and for days of a demo; the oldest entries go first.
 constexpr size_t kMaxLoggedRequests = 100000;
-// An idle kept-alive connection holds up Stop() for up to this long.
+// How long the server keeps an idle connection open for the client's next request.
 constexpr time_t kKeepAliveSeconds = 1;
 
 }  // namespace
@@ -120,6 +121,9 @@ void Simulator::Stop() {
     }
     controlChanged_.notify_all();
     for (Listener& listener : listeners_) listener.server->stop();
+    // Clients keep their connections open between calls; httplib would wait out each idle
+    // one's keep-alive time before its listener thread ends.
+    for (Listener& listener : listeners_) EndReadingOfServedConnections(listener.port);
     for (Listener& listener : listeners_) {
         if (listener.thread.joinable()) listener.thread.join();
     }
