@@ -43,7 +43,8 @@ TEST_F(CallServiceTest, CallsFromTheWindowKeepOneConnection) {
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(server_.Connections(), 1);
     EXPECT_EQ(requests[2].bytes, requests[0].bytes);
-    EXPECT_EQ(requests[0].bytes.rfind("GET /yh_gx/username=user01&password=p%26ss%20word HTTP/1.1\r\n", 0), 0u);
+    EXPECT_EQ(requests[0].bytes.rfind("GET /yh_gx/username=user01&password=p%26ss%20word HTTP/1.1\r\n", 0),
+              0u);
 }
 
 TEST_F(CallServiceTest, AWindowCallAfterTheServerClosedTheConnectionSucceeds) {

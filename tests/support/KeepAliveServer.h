@@ -23,7 +23,8 @@ public:
         std::string bytes;
     };
 
-    explicit KeepAliveServer(std::string body) : body_(std::move(body)), fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit KeepAliveServer(std::string body)
+        : body_(std::move(body)), fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

@@ -87,7 +87,8 @@ TEST(ServiceThreadTest, ACallStartedDuringAnotherRunsWithoutWaitingForIt) {
 }
 
 TEST(ServiceThreadTest, AnExceptionOfTheWorkReachesTheCaller) {
-    EXPECT_THROW(RunWithoutFreezing([]() -> int { throw std::runtime_error("disk full"); }), std::runtime_error);
+    EXPECT_THROW(RunWithoutFreezing([]() -> int { throw std::runtime_error("disk full"); }),
+                 std::runtime_error);
     EXPECT_EQ(RunWithoutFreezing([] { return 7; }), 7);
 }
 
