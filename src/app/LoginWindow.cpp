@@ -1,5 +1,7 @@
 #include "app/LoginWindow.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,9 +12,10 @@
 #include "app/NoticeWindow.h"
 #include "app/RegisterWindow.h"
 #include "app/SettingsDatabase.h"
-#include "net/HttpRequest.h"
+#include "app/StartupRequests.h"
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
+#include "service/ServiceCall.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "ui/Clock.h"
@@ -22,6 +25,8 @@
 #include "update/Platform.h"
 #include "update/ProgramFiles.h"
 #include "update/StartupUpdate.h"
+#include "update/UpdatePlan.h"
+#include "update/VersionCheck.h"
 
 namespace lz {
 namespace {
@@ -76,28 +81,25 @@ LoginWindow::LoginWindow(OpenMainWindow openMainWindow, QWidget* parent)
     connect(leftoverTimer_, &QTimer::timeout, this, &LoginWindow::DeleteOldProgramFile);
 }
 
-LoginWindow::~LoginWindow() = default;
+LoginWindow::~LoginWindow() {
+    // Breaks off a start-up request still out before anything it reports to goes.
+    requests_.reset();
+}
 
-bool LoginWindow::RunStartup() {
+void LoginWindow::Start() {
     ServerConfig& config = ServerConfig::Instance();
 
     config.clientVersion = kClientVersion;
     programFiles_ = RunningProgram();
     config.exeName = programFiles_.exeName;
     DeleteUpdateLeftovers(programFiles_);
-
     config.updateBase = Settings::UpdateBase();
-    HttpRequest request;
-    // The caller destroys this window when start-up does not go on; the update window
-    // only hides it, as it runs while this call is still on the stack.
-    if (kSelfUpdate && !RunVersionCheck(request, [this] { hide(); })) return false;
-    // Started only now: no update of this process is under way that could still need the
-    // previous program file.
-    leftoverTimer_->start(kLeftoverTimerMs);
 
+    // The local steps go before the version check has answered, so that the window shows
+    // the remembered credentials at once; an update that follows has no use for them.
     config.storeRoot = Settings::StoreRoot();
-    settings_ = std::make_unique<SettingsDatabase>(config.storeRoot,
-                                                   CredentialProtector(CredentialProtector::DefaultKeyDirectory()));
+    settings_ = std::make_unique<SettingsDatabase>(
+        config.storeRoot, CredentialProtector(CredentialProtector::DefaultKeyDirectory()));
     settings_->Prepare();
 
     config.ports = Settings::Ports();
@@ -112,13 +114,78 @@ bool LoginWindow::RunStartup() {
         password_->clear();
     }
 
-    // The only use of this early sign request is the customer-service number.
-    auto fields = ServiceReply::Fields(CallServiceAs("sign", ui::S(userName_->text()), ui::S(password_->text())));
+    StartupRequests::Plan plan;
+    if (kSelfUpdate) plan.versionFileUrl = VersionFileUrl(config.updateBase);
+    plan.clientVersion = config.clientVersion;
+    // With the texts the boxes hold now, even when they are empty.
+    plan.signUrl = ServiceUrl("sign", ui::S(userName_->text()), ui::S(password_->text()));
+    requests_ = std::make_unique<StartupRequests>(std::move(plan));
+    connect(requests_.get(), &StartupRequests::VersionChecked, this, &LoginWindow::OnVersionChecked,
+            Qt::QueuedConnection);
+    connect(requests_.get(), &StartupRequests::SignReplied, this, &LoginWindow::OnEarlySignReplied,
+            Qt::QueuedConnection);
+    requests_->Start();
+    if (!kSelfUpdate) OnVersionChecked(false);
+}
+
+void LoginWindow::OnVersionChecked(bool newVersion) {
+    if (newVersion) {
+        updateAnnounced_ = true;
+        // Nothing more comes from the start-up requests.
+        StartupRequestsDone();
+        // A login waiting for this decision runs the update itself.
+        if (versionWait_) {
+            versionWait_->quit();
+        } else {
+            RunAnnouncedUpdateWhenFree();
+        }
+        return;
+    }
+    version_ = Version::GoesOn;
+    // Started only now: no update of this process is under way that could still need the
+    // previous program file.
+    leftoverTimer_->start(kLeftoverTimerMs);
+    if (versionWait_) versionWait_->quit();
+}
+
+void LoginWindow::OnEarlySignReplied(const QString& reply) {
+    StartupRequestsDone();
+    // The only use of this early sign request is the customer-service number, and a
+    // login's own reply has brought that already.
+    if (loginReplied_) return;
+    const auto fields = ServiceReply::Fields(ui::S(reply));
     if (fields.size() > 10) AccountState::Instance().serviceQq = fields[9];
-    return true;
+}
+
+void LoginWindow::StartupRequestsDone() {
+    // Queued after the signal that ran this: the thread is at its end or about to be.
+    QMetaObject::invokeMethod(
+        this, [this] { requests_.reset(); }, Qt::QueuedConnection);
+}
+
+bool LoginWindow::WaitForVersionCheck() {
+    if (version_ == Version::Pending && !updateAnnounced_) {
+        QEventLoop wait;
+        versionWait_ = &wait;
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        versionWait_ = nullptr;
+    }
+    RunAnnouncedUpdateWhenFree();
+    // Still pending when the program is ending (the wait was ended from outside).
+    return version_ == Version::GoesOn;
+}
+
+void LoginWindow::RunAnnouncedUpdateWhenFree() {
+    if (!updateAnnounced_ || version_ != Version::Pending || QApplication::activeModalWidget()) return;
+    version_ = Version::Ended;
+    // The update window only hides this one; the program destroys it once start-up has ended.
+    RunAnnouncedUpdate(ProgramUpdatePlan(), [this] { hide(); });
+    Q_EMIT StartupEnded();
 }
 
 void LoginWindow::Login() {
+    if (!WaitForVersionCheck()) return;
+
     const std::string userName = RemoveSpaces(ui::S(userName_->text()));
     userName_->setText(ui::Q(userName));
     const std::string password = RemoveSpaces(ui::S(password_->text()));
@@ -136,6 +203,7 @@ void LoginWindow::Login() {
         return;
     }
 
+    loginReplied_ = true;
     AccountState& account = AccountState::Instance();
     account.userName = userName;
     account.password = password;
@@ -169,13 +237,19 @@ void LoginWindow::ShowNoticeThenMainWindow() {
 void LoginWindow::ShowFindPassword() {
     ui::MessageBox::Show("为保障用户资金安全!请联系客服QQ: " + AccountState::Instance().serviceQq, "安全提示",
                          ui::Buttons::Ok, ui::Icon::None, this);
+    RunAnnouncedUpdateWhenFree();
 }
 
 void LoginWindow::OpenRegistration() {
-    RegisterWindow registration(userName_, password_, this);
-    registration.exec();
+    {
+        RegisterWindow registration(userName_, password_, this);
+        registration.exec();
+    }
+    RunAnnouncedUpdateWhenFree();
 }
 
-void LoginWindow::DeleteOldProgramFile() { DeleteFinishedBackup(programFiles_); }
+void LoginWindow::DeleteOldProgramFile() {
+    DeleteFinishedBackup(programFiles_);
+}
 
 }  // namespace lz

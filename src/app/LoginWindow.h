@@ -6,6 +6,7 @@
 
 #include "update/ProgramFiles.h"
 
+class QEventLoop;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -13,6 +14,7 @@ class QTimer;
 namespace lz {
 
 class SettingsDatabase;
+class StartupRequests;
 
 // The program's first window: start-up sequence, login, find-password and the way to
 // the registration window. After a login and the notice it hands over to the main window.
@@ -26,14 +28,37 @@ public:
     explicit LoginWindow(OpenMainWindow openMainWindow, QWidget* parent = nullptr);
     ~LoginWindow() override;
 
-    // The start-up sequence. False when the program must not go on (an update took over);
-    // the caller then destroys this window.
-    bool RunStartup();
+    // The start-up sequence. Its local steps run at once; the version check and the early
+    // sign request run in the background, so the window can be shown right after this,
+    // and their results fill it when they return. When the version check announces a new
+    // version, the update replaces this window and StartupEnded follows.
+    void Start();
+
+    // The version check has let start-up go on (or the program does not update itself).
+    bool StartupGoesOn() const { return version_ == Version::GoesOn; }
+    // The version check or the early sign request is still out.
+    bool StartupRequestsPending() const { return requests_ != nullptr; }
 
     QLineEdit* UserNameBox() const { return userName_; }
     QLineEdit* PasswordBox() const { return password_; }
 
+Q_SIGNALS:
+    // The program is to end: an update took over and returned (the program file could not
+    // be moved aside, or the update window was closed). This window is hidden by then.
+    void StartupEnded();
+
 private:
+    enum class Version { Pending, GoesOn, Ended };
+
+    void OnVersionChecked(bool newVersion);
+    void OnEarlySignReplied(const QString& reply);
+    void StartupRequestsDone();
+    // Waits, with the window painting but taking no input, until the version check has
+    // decided; runs an announced update. True when start-up goes on.
+    bool WaitForVersionCheck();
+    // Runs the announced update unless a dialog of this window is open (it runs once the
+    // dialog has closed).
+    void RunAnnouncedUpdateWhenFree();
     void Login();
     void ShowFindPassword();
     void OpenRegistration();
@@ -49,6 +74,12 @@ private:
     QPushButton* findPasswordButton_;
     QTimer* leftoverTimer_;
     ProgramFiles programFiles_;
+    std::unique_ptr<StartupRequests> requests_;
+    Version version_ = Version::Pending;
+    bool updateAnnounced_ = false;
+    // A login reply has filled the account state; the early sign reply has nothing to add.
+    bool loginReplied_ = false;
+    QEventLoop* versionWait_ = nullptr;
 };
 
 }  // namespace lz

@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
 #include <QApplication>
-#include <memory>
+#include <QPointer>
 
 #include "app/ApplicationIdentity.h"
 #include "store/TableStore.h"
@@ -13,12 +13,18 @@ int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow)
     SetUpApplicationIdentity(app);
     TableStore::ProcessLock();
 
-    // The main window destroys the login window on its first activation, so it lives on
-    // the heap; when start-up does not go on (an update ended), it is destroyed here, once.
-    auto login = std::make_unique<LoginWindow>(std::move(openMainWindow));
-    if (!login->RunStartup()) return 0;
-    login.release()->show();
-    return app.exec();
+    // The main window destroys the login window on its first activation; until then it is
+    // ours. The window is on screen before the start-up requests have answered.
+    QPointer<LoginWindow> login = new LoginWindow(std::move(openMainWindow));
+    QObject::connect(login, &LoginWindow::StartupEnded, &app, [] { QCoreApplication::exit(0); });
+    login->Start();
+    login->show();
+    const int exitCode = app.exec();
+    // Still here when the program ends before a login (the window closed, or an update
+    // ended start-up): destroying it breaks off a start-up request still out, so a hung
+    // server does not keep the process.
+    delete login;
+    return exitCode;
 }
 
 }  // namespace lz

@@ -10,20 +10,21 @@
 
 namespace lz {
 
-bool RunVersionCheck(HttpRequest& request, const std::function<void()>& closeLoginWindow) {
-    return RunVersionCheck(request, ProgramUpdatePlan(), closeLoginWindow);
-}
-
 bool RunVersionCheck(HttpRequest& request, const UpdatePlan& plan,
                      const std::function<void()>& closeLoginWindow) {
     if (!NewVersionPublished(request, plan.updateBase, plan.clientVersion)) return true;
+    RunAnnouncedUpdate(plan, closeLoginWindow);
+    return false;
+}
+
+void RunAnnouncedUpdate(const UpdatePlan& plan, const std::function<void()>& closeLoginWindow) {
     // Held until this returns or the process ends: another instance starting meanwhile
     // leaves this update's files alone, and a second update of the same directory is
     // refused like a program file that cannot be moved aside.
     const auto lock = DirectoryLock::TryLock(plan.files.directory);
     if (!lock || !KeepPreviousProgram(plan.files)) {
         ui::MessageBox::Info(kUpdateFailedMessage);
-        return false;
+        return;
     }
     DeleteFile(plan.files.Package());
     ui::Delay(1000);
@@ -31,7 +32,6 @@ bool RunVersionCheck(HttpRequest& request, const UpdatePlan& plan,
     window.exec();
     // Closed before a package was installed: the next start simply tries again.
     RestorePreviousProgram(plan.files);
-    return false;
 }
 
 }  // namespace lz

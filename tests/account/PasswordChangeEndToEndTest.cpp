@@ -9,6 +9,7 @@
 #include "app/NoticeWindow.h"
 #include "app/SettingsDatabase.h"
 #include "service/ServerConfig.h"
+#include "support/LoginStartup.h"
 #include "support/Modal.h"
 #include "ui/Text.h"
 
@@ -21,7 +22,7 @@ class PasswordChangeEndToEndTest : public test::FreshClient {
 protected:
     std::unique_ptr<LoginWindow> StartLoginWindow() {
         auto window = std::make_unique<LoginWindow>([this](QWidget*) { ++mainWindowsOpened_; });
-        EXPECT_TRUE(window->RunStartup());
+        test::RunStartupToTheEnd(*window);
         window->show();
         return window;
     }

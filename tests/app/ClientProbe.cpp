@@ -1,13 +1,17 @@
 // The real client program with a watcher standing in for the user, for tests that start
 // it as a process of its own (copied into a program directory of theirs):
 // - a message box is read into the log ("message:" + text) and answered with its button;
-// - a shown login window means start-up went through: "login" is logged and the program
-//   quits with 0;
+// - a shown login window whose version check let start-up go on means start-up went
+//   through: "login" is logged and the program quits with 0;
+// - with LANZETONG_PROBE_LOGIN set, 登录 is clicked once with the demo account as soon as
+//   the login window is shown, before the version check has answered ("clicked" logged);
+//   a main window opened by that login logs "main";
 // - with LANZETONG_PROBE_CLOSE_UPDATE set, the update window is closed ("closed" logged)
 //   as soon as a package has begun to arrive.
 // The log is LANZETONG_PROBE_LOG, one line per event.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
@@ -32,9 +36,19 @@ void LookAtTheWindows() {
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             Log(QStringLiteral("message:") + box->text());
             box->buttons().front()->click();
-        } else if (qobject_cast<lz::LoginWindow*>(window)) {
-            Log(QStringLiteral("login"));
-            QCoreApplication::exit(0);
+        } else if (auto* login = qobject_cast<lz::LoginWindow*>(window)) {
+            static bool clicked = false;
+            if (std::getenv("LANZETONG_PROBE_LOGIN") && !clicked) {
+                clicked = true;
+                Log(QStringLiteral("clicked"));
+                login->UserNameBox()->setText(QStringLiteral("demo01"));
+                login->PasswordBox()->setText(QStringLiteral("demo123456"));
+                // Returns when the login has gone through or given way to the update.
+                login->findChild<QAbstractButton*>(QStringLiteral("按钮1"))->click();
+            } else if (login->StartupGoesOn()) {
+                Log(QStringLiteral("login"));
+                QCoreApplication::exit(0);
+            }
         } else if (window->windowTitle() == QStringLiteral("用户端更新") &&
                    std::getenv("LANZETONG_PROBE_CLOSE_UPDATE") &&
                    std::filesystem::exists(lz::RunningProgram().PartialPackage())) {
@@ -55,5 +69,8 @@ void StartWatching() {
 Q_COREAPP_STARTUP_FUNCTION(StartWatching)
 
 int main(int argc, char** argv) {
-    return lz::RunClient(argc, argv, [](QWidget*) {});
+    return lz::RunClient(argc, argv, [](QWidget*) {
+        Log(QStringLiteral("main"));
+        QCoreApplication::exit(0);
+    });
 }

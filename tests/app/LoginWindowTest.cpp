@@ -4,9 +4,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "FreshClient.h"
 #include "app/LoginWindow.h"
 #include "app/NoticeWindow.h"
 #include "service/AccountState.h"
@@ -14,7 +18,7 @@
 #include "service/ServerConfig.h"
 #include "sim/Simulator.h"
 #include "store/TableStore.h"
-#include "FreshClient.h"
+#include "support/LoginStartup.h"
 #include "support/Modal.h"
 #include "ui/MessageBox.h"
 
@@ -42,14 +46,27 @@ mode_t ModeOf(const std::filesystem::path& path) {
 
 class LoginWindowTest : public test::FreshClient {
 protected:
-    // A login window after its start-up sequence, as the program shows it.
-    std::unique_ptr<LoginWindow> StartLoginWindow() {
-        auto window = std::make_unique<LoginWindow>([this](QWidget* login) {
+    std::unique_ptr<LoginWindow> NewLoginWindow() {
+        return std::make_unique<LoginWindow>([this](QWidget* login) {
             ++mainWindowsOpened_;
             loginHiddenWhenMainOpened_ = !login->isVisible();
         });
-        EXPECT_TRUE(window->RunStartup());
+    }
+
+    // A login window after its start-up sequence, as the program shows it.
+    std::unique_ptr<LoginWindow> StartLoginWindow() {
+        auto window = NewLoginWindow();
+        test::RunStartupToTheEnd(*window);
         window->show();
+        return window;
+    }
+
+    // A login window on screen as the program shows it, its start-up requests still out.
+    std::unique_ptr<LoginWindow> ShowLoginWindowAtOnce() {
+        auto window = NewLoginWindow();
+        window->Start();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
     }
 
@@ -79,8 +96,8 @@ struct InputCase {
     const char* name;
     std::string typedUser;
     std::string typedPassword;
-    std::string message;       // empty: the sign request goes out
-    std::string userInBox;     // what the box holds afterwards
+    std::string message;    // empty: the sign request goes out
+    std::string userInBox;  // what the box holds afterwards
 };
 
 class LoginInputTest : public LoginWindowTest, public ::testing::WithParamInterface<InputCase> {};
@@ -109,12 +126,12 @@ TEST_P(LoginInputTest, ChecksBeforeSending) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoginInputTest,
-    ::testing::Values(
-        InputCase{"SpacesGoUpperCaseStays", " Demo01\u3000", " demo 123456 ", "", "Demo01"},
-        InputCase{"ShortNameWithLongPassword", "demo1", "12345678901234567890", "用户名长度少于6位。", "demo1"},
-        InputCase{"LongNameAfterPasswordChecks", "abcdefghijklmnopq", "demo123456", "用户长度大于16位。",
-                  "abcdefghijklmnopq"},
-        InputCase{"ChineseBeforeLengthChecks", "演示", "1", "用户名不支持中文或字符", "演示"}),
+    ::testing::Values(InputCase{"SpacesGoUpperCaseStays", " Demo01\u3000", " demo 123456 ", "", "Demo01"},
+                      InputCase{"ShortNameWithLongPassword", "demo1", "12345678901234567890",
+                                "用户名长度少于6位。", "demo1"},
+                      InputCase{"LongNameAfterPasswordChecks", "abcdefghijklmnopq", "demo123456",
+                                "用户长度大于16位。", "abcdefghijklmnopq"},
+                      InputCase{"ChineseBeforeLengthChecks", "演示", "1", "用户名不支持中文或字符", "演示"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(LoginWindowTest, PasswordWithPathCharactersLogsInAsTyped) {
@@ -141,7 +158,8 @@ TEST_F(LoginWindowTest, ShortOrMerchantRepliesOpenNothing) {
     simulator_->Stop();
     LogIn(*window, "demo01", "demo123456");
 
-    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端", ""}));
+    EXPECT_EQ(ShownTexts(),
+              (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端", ""}));
     EXPECT_EQ(mainWindowsOpened_, 0);
     EXPECT_FALSE(std::filesystem::exists(CredentialsFile(StoreRoot())));
     // The merchant reply still filled the account state before it was refused.
@@ -153,9 +171,14 @@ TEST_F(LoginWindowTest, SuccessFillsTheAccountAndRemembersTheCredentials) {
         state.announcement = "系统公告：今日维护";
         return 0;
     });
-    simulator_->AddAccount({.userName = "Alice01", .password = "pa55word#1", .balance = "12.50",
-                            .withdrawable = "3.00", .securityQuestion = "你喜欢的颜色？", .contactQq = "10001",
-                            .realName = "王五", .alipayAccount = "alice@example.com"});
+    simulator_->AddAccount({.userName = "Alice01",
+                            .password = "pa55word#1",
+                            .balance = "12.50",
+                            .withdrawable = "3.00",
+                            .securityQuestion = "你喜欢的颜色？",
+                            .contactQq = "10001",
+                            .realName = "王五",
+                            .alipayAccount = "alice@example.com"});
     auto window = StartLoginWindow();
     LogIn(*window, "Alice01", "pa55word#1");
 
@@ -208,10 +231,11 @@ TEST_F(LoginWindowTest, RememberedValuesFromDisk) {
         std::string stored;
         std::string user, password;
     };
-    for (const Case& c : {Case{"PlainLegacyValue", "olduser1|oldpass1", "olduser1", "oldpass1"},
-                          Case{"TamperedValue", "olduser1|enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA==",
-                               "olduser1", ""},
-                          Case{"NoSeparator", "olduser1", "", ""}}) {
+    for (const Case& c :
+         {Case{"PlainLegacyValue", "olduser1|oldpass1", "olduser1", "oldpass1"},
+          Case{"TamperedValue",
+               "olduser1|enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA==", "olduser1", ""},
+          Case{"NoSeparator", "olduser1", "", ""}}) {
         SCOPED_TRACE(c.name);
         {
             auto first = StartLoginWindow();  // prepares the database
@@ -248,6 +272,84 @@ TEST_F(LoginWindowTest, StartupSignRequestFetchesTheServiceNumber) {
     MessageBox::ClearShown();
     Control<QPushButton>(window.get(), "按钮_找回密码")->click();
     EXPECT_EQ(MessageBox::Shown().at(0).text, "为保障用户资金安全!请联系客服QQ: 800012345");
+}
+
+TEST_F(LoginWindowTest, UsableWhileTheEarlySignRequestHangs) {
+    {
+        // Remembered credentials, so that the early sign request can bring a number.
+        auto first = StartLoginWindow();
+        LogIn(*first, "demo01", "demo123456");
+    }
+    AccountState::Instance() = AccountState{};
+    MessageBox::ClearShown();
+    simulator_->ClearRequests();
+    simulator_->SetHang("sign", true);
+
+    auto window = ShowLoginWindowAtOnce();
+    ASSERT_TRUE(simulator_->WaitForRequest("sign", 1, std::chrono::seconds(30)));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->StartupRequestsPending());
+    EXPECT_EQ(window->UserNameBox()->text().toStdString(), "demo01");
+
+    // The boxes take typing and the buttons answer.
+    window->UserNameBox()->clear();
+    QTest::keyClicks(window->UserNameBox(), QStringLiteral("demo"));
+    EXPECT_EQ(window->UserNameBox()->text().toStdString(), "demo");
+    Control<QPushButton>(window.get(), "按钮1")->click();
+    Control<QPushButton>(window.get(), "按钮_找回密码")->click();
+    EXPECT_EQ(ShownTexts(),
+              (std::vector<std::string>{"用户名长度少于6位。", "为保障用户资金安全!请联系客服QQ: "}));
+
+    // The answer, when it comes, fills in the number.
+    simulator_->SetHang("sign", false);
+    ASSERT_TRUE(test::WaitForStartupRequests(*window));
+    EXPECT_EQ(AccountState::Instance().serviceQq, "800012345");
+    EXPECT_TRUE(AccountState::Instance().userName.empty());
+
+    QTest::keyClicks(window->UserNameBox(), QStringLiteral("01"));
+    LogIn(*window, "demo01", "demo123456");
+    EXPECT_EQ(mainWindowsOpened_, 2);
+}
+
+TEST_F(LoginWindowTest, ClosedWhileTheStartupRequestsHang) {
+    for (const char* method : {"dezoz.txt", "sign"}) {
+        SCOPED_TRACE(method);
+        simulator_->PublishUpdate("版本号:1.0", "");
+        simulator_->ClearRequests();
+        simulator_->SetHang(method, true);
+        auto window = ShowLoginWindowAtOnce();
+        if (std::string(method) == "dezoz.txt" && window->StartupGoesOn()) continue;  // no version check here
+        ASSERT_TRUE(simulator_->WaitForRequest(method, 1, std::chrono::seconds(30)));
+        window->close();
+        // Breaks off the request still out; nothing of it reaches anything afterwards.
+        window.reset();
+        simulator_->SetHang(method, false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(AccountState::Instance().serviceQq.empty());
+        EXPECT_TRUE(MessageBox::Shown().empty());
+    }
+}
+
+TEST_F(LoginWindowTest, LoginBeforeTheVersionCheckWaitsForIt) {
+    simulator_->PublishUpdate("版本号:1.0", "");
+    simulator_->SetHang("dezoz.txt", true);
+    auto window = ShowLoginWindowAtOnce();
+    if (window->StartupGoesOn()) GTEST_SKIP() << "built without the version check";
+    ASSERT_TRUE(simulator_->WaitForRequest("dezoz.txt", 1, std::chrono::seconds(30)));
+
+    // Runs while the login waits: the window still serves its events.
+    std::optional<size_t> signsWhileWaiting;
+    QTimer::singleShot(0, [&] {
+        signsWhileWaiting = simulator_->Requests("sign").size();
+        simulator_->SetHang("dezoz.txt", false);
+    });
+    LogIn(*window, "demo01", "demo123456");
+
+    ASSERT_TRUE(signsWhileWaiting.has_value());
+    EXPECT_EQ(*signsWhileWaiting, 0u);
+    EXPECT_TRUE(window->StartupGoesOn());
+    EXPECT_EQ(mainWindowsOpened_, 1);
+    EXPECT_TRUE(MessageBox::Shown().empty());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "main/MainWindow.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
+#include "support/LoginStartup.h"
 #include "support/Modal.h"
 #include "support/SimEnvironment.h"
 #include "ui/MessageBox.h"
@@ -61,7 +62,7 @@ TEST(ScreenshotTest, LoginAndMainWindowOnAnXDisplay) {
         mainWindow = new MainWindow(loginWindow);
         mainWindow->show();
     });
-    ASSERT_TRUE(login->RunStartup());
+    test::RunStartupToTheEnd(*login);
     login->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
     login->UserNameBox()->setText(QStringLiteral("demo01"));

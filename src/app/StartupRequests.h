@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace lz {
+
+class HttpRequest;
+
+// The start-up steps that need the network, on a thread of their own with a request
+// object of their own, so that the login window is on screen while they run: first the
+// version check (when the program updates itself), then, unless a new version is
+// announced, the early sign request. Their results arrive on the window thread as queued
+// signals, in that order.
+//
+// The thread writes to nothing but its own request object and these signals; destroying
+// this object breaks off a transfer still under way and waits only for that, so a hung
+// server keeps neither the window nor the process.
+class StartupRequests : public QObject {
+    Q_OBJECT
+public:
+    struct Plan {
+        // Empty: no version check, the sign request goes out at once.
+        std::optional<std::string> versionFileUrl;
+        std::string clientVersion;
+        std::string signUrl;
+        int timeoutMs = 15000;
+    };
+
+    explicit StartupRequests(Plan plan, QObject* parent = nullptr);
+    ~StartupRequests() override;
+
+    // Starts the thread; connect to the signals before.
+    void Start();
+
+Q_SIGNALS:
+    // Whether the version file announces a version other than ours.
+    void VersionChecked(bool newVersion);
+    // The reply text of the early sign request (empty when the server did not answer).
+    void SignReplied(QString reply);
+
+private:
+    void Run();
+    // The reply text, or nothing when the transfer was broken off.
+    std::optional<std::string> Fetch(HttpRequest& request, const std::string& url);
+
+    const Plan plan_;
+    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace lz

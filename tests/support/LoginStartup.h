@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+
+#include "app/LoginWindow.h"
+
+namespace lz::test {
+
+// Runs the window thread until the login window's start-up requests (version check and
+// early sign request) have answered and their results are in the window. False when they
+// are still out after the time-out.
+inline bool WaitForStartupRequests(const LoginWindow& window,
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+    const QDeadlineTimer deadline(timeout);
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window.StartupRequestsPending() || deadline.hasExpired()) loop.quit();
+    });
+    poll.start(5);
+    if (window.StartupRequestsPending()) loop.exec();
+    return !window.StartupRequestsPending();
+}
+
+// Runs the start-up sequence to its end, as it ends without an update.
+inline void RunStartupToTheEnd(LoginWindow& window) {
+    window.Start();
+    EXPECT_TRUE(WaitForStartupRequests(window));
+    EXPECT_TRUE(window.StartupGoesOn());
+}
+
+}  // namespace lz::test
