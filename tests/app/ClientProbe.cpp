@@ -43,8 +43,10 @@ void LookAtTheWindows() {
                 Log(QStringLiteral("clicked"));
                 login->UserNameBox()->setText(QStringLiteral("demo01"));
                 login->PasswordBox()->setText(QStringLiteral("demo123456"));
-                // Returns when the login has gone through or given way to the update.
-                login->findChild<QAbstractButton*>(QStringLiteral("按钮1"))->click();
+                // Queued: the click returns only when the login has gone through or given
+                // way to the update, and this watcher must keep looking meanwhile.
+                QTimer::singleShot(0, login->findChild<QAbstractButton*>(QStringLiteral("按钮1")),
+                                   &QAbstractButton::click);
             } else if (login->StartupGoesOn()) {
                 Log(QStringLiteral("login"));
                 QCoreApplication::exit(0);

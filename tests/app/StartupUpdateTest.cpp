@@ -24,7 +24,8 @@ constexpr int kRunMs = 120000;
 // What lies in a directory, by name (the program file is too big to print).
 std::vector<std::string> Names(const fs::path& directory) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -39,17 +40,22 @@ protected:
         programBytes_ = test::ReadBytes(Program());
     }
 
-    void TearDown() override { simulator_->SetHang("dezoz.zip", false); }
+    void TearDown() override {
+        simulator_->SetHang("dezoz.zip", false);
+        simulator_->SetHang("dezoz.txt", false);
+        simulator_->SetHang("sign", false);
+    }
 
     fs::path Program() const { return programDir_ / kExeName; }
     fs::path Log() const { return fs::path(dir_.path().toStdString()) / "probe.log"; }
 
-    std::unique_ptr<QProcess> Start(bool closeUpdateWindow = false) {
+    std::unique_ptr<QProcess> Start(bool closeUpdateWindow = false, bool logInAtOnce = false) {
         fs::remove(Log());
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LANZETONG_PROBE_LOG"), QString::fromStdString(Log().string()));
         if (closeUpdateWindow) environment.insert(QStringLiteral("LANZETONG_PROBE_CLOSE_UPDATE"), "1");
+        if (logInAtOnce) environment.insert(QStringLiteral("LANZETONG_PROBE_LOGIN"), "1");
         // On the path where start-up goes through, the login window is left to the end of
         // the process, as the program does.
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
@@ -62,14 +68,15 @@ protected:
     }
 
     // Runs the program to its end; the exit code, -1 when it crashed or never ended.
-    int RunToEnd(bool closeUpdateWindow = false) {
-        auto process = Start(closeUpdateWindow);
-        if (!process->waitForFinished(kRunMs)) {
-            process->kill();
-            process->waitForFinished();
+    int RunToEnd(bool closeUpdateWindow = false) { return WaitForEnd(*Start(closeUpdateWindow)); }
+
+    static int WaitForEnd(QProcess& process) {
+        if (!process.waitForFinished(kRunMs)) {
+            process.kill();
+            process.waitForFinished();
             return -1;
         }
-        return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
     std::vector<std::string> Logged() const {
@@ -109,9 +116,9 @@ TEST_F(StartupUpdateTest, NoPackagePublished) {
 TEST_F(StartupUpdateTest, PackageRefusedByItsSignature) {
     const test::MinisignSigner stranger;
     const std::string program = "#!/bin/sh\nexit 0\n";
-    simulator_->PublishUpdate("版本号:9.9", test::ZipArchive({{kExeName, program},
-                                                             {std::string(kExeName) + ".minisig",
-                                                              stranger.Sign(program)}}));
+    simulator_->PublishUpdate(
+        "版本号:9.9", test::ZipArchive({{kExeName, program},
+                                        {std::string(kExeName) + ".minisig", stranger.Sign(program)}}));
     EXPECT_EQ(RunToEnd(), 0);
     EXPECT_EQ(Logged(), std::vector<std::string>{kUpdateFailed});
     ExpectProgramThatStarts();
@@ -135,6 +142,31 @@ TEST_F(StartupUpdateTest, KilledDuringTheDownloadAndStartedAgain) {
     ASSERT_TRUE(process->waitForFinished(kRunMs));
     EXPECT_TRUE(fs::exists(programDir_ / (std::string(kExeName) + ".gx")));
     ExpectProgramThatStarts();
+}
+
+TEST_F(StartupUpdateTest, LoginStartedBeforeTheVersionCheckGivesWayToTheUpdate) {
+    simulator_->PublishUpdate("版本号:9.9", "");
+    simulator_->ScriptRawReply("dezoz.zip", "<html>not found</html>", 404, -1);
+    simulator_->SetHang("dezoz.txt", true);
+    auto process = Start(false, true);
+    // The login window is on screen and its login under way while the version file is held.
+    ASSERT_TRUE(test::WaitForFile(Log()));
+    simulator_->SetHang("dezoz.txt", false);
+    EXPECT_EQ(WaitForEnd(*process), 0);
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"clicked", kUpdateFailed}));
+    // Neither the early sign request nor the login's went out.
+    EXPECT_TRUE(simulator_->Requests("sign").empty());
+    simulator_->ClearScript("dezoz.zip");
+    ExpectProgramThatStarts();
+}
+
+TEST_F(StartupUpdateTest, EndsWhileTheEarlySignRequestHangs) {
+    simulator_->PublishUpdate("版本号:1.0", "");
+    simulator_->SetHang("sign", true);
+    // The login window quits the program as soon as start-up goes on, with the early sign
+    // request still out: the process ends, cleanly, without its answer.
+    EXPECT_EQ(RunToEnd(), 0);
+    EXPECT_EQ(Logged(), std::vector<std::string>{"login"});
 }
 
 }  // namespace
