@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/ClientEnvironment.h"
 #include "sim/Simulator.h"
@@ -29,16 +30,20 @@ struct Arguments {
     // comes, and whether the vendor's send fails.
     int sendResultSeconds = 8;
     bool sendsFail = false;
+    // Methods accepted but never answered, to try the client against a server that hangs.
+    std::vector<std::string> hungMethods;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: lanzetong-sim [--port-offset N] [--demo] [--send-result-delay S] [--send-fails] [--print-env]\n"
+    out << "usage: lanzetong-sim [--port-offset N] [--demo] [--send-result-delay S] [--send-fails] [--hang METHOD]...\n"
+           "                     [--print-env]\n"
            "  --port-offset N  listen on each platform port + N (default "
         << kDefaultPortOffset
         << ")\n"
            "  --demo           load the demo accounts demo01 and shop01\n"
            "  --send-result-delay S  a submitted text's result comes S seconds later (default 8)\n"
            "  --send-fails     submitted texts fail instead of being sent\n"
+           "  --hang METHOD    accept requests of METHOD (sign, dezoz.txt, ...) and never answer them\n"
            "  --print-env      print the client's environment as export lines and exit\n";
 }
 
@@ -83,6 +88,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
                 return std::nullopt;
             }
             arguments.sendResultSeconds = *seconds;
+        } else if (arg == "--hang" && i + 1 < argc) {
+            arguments.hungMethods.emplace_back(argv[++i]);
         } else if (arg == "--print-env") {
             arguments.printEnv = true;
         } else if (arg == "--port-offset" && i + 1 < argc) {
@@ -152,6 +159,7 @@ int main(int argc, char** argv) {
             state.numbers.sendResultDelay = std::chrono::seconds(arguments->sendResultSeconds);
             state.numbers.sendsSucceed = !arguments->sendsFail;
         });
+        for (const std::string& method : arguments->hungMethods) simulator.SetHang(method, true);
         {
             std::lock_guard lock(printMutex);
             std::cout << "lanzetong-sim listening:\n";
