@@ -10,6 +10,8 @@ namespace {
 // How often a transfer under way looks whether it is to be broken off: the longest a
 // closing window waits for this thread.
 constexpr int kStopCheckMs = 20;
+// Each of the four time-outs of both requests, as for every service request.
+constexpr int kTimeoutMs = 15000;
 
 }  // namespace
 
@@ -40,8 +42,7 @@ void StartupRequests::Run() {
 
 std::optional<std::string> StartupRequests::Fetch(HttpRequest& request, const std::string& url) {
     // The transfer runs in the background so that this thread can break it off on demand.
-    const int timeoutMs = plan_.timeoutMs;
-    request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
+    request.SetTimeouts(kTimeoutMs, kTimeoutMs, kTimeoutMs, kTimeoutMs);
     request.Open("GET", url, true);
     request.Send();
     // A response, or a transfer that failed on its own (LastError set), ends the wait.

@@ -27,7 +27,6 @@ public:
         std::optional<std::string> versionFileUrl;
         std::string clientVersion;
         std::string signUrl;
-        int timeoutMs = 15000;
     };
 
     explicit StartupRequests(Plan plan, QObject* parent = nullptr);
