@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,7 @@
 #include "store/TableStore.h"
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
+#include "support/SimEnvironment.h"
 #include "ui/MessageBox.h"
 
 namespace lz {
@@ -337,9 +340,10 @@ TEST_F(LoginWindowTest, LoginBeforeTheVersionCheckWaitsForIt) {
     if (window->StartupGoesOn()) GTEST_SKIP() << "built without the version check";
     ASSERT_TRUE(simulator_->WaitForRequest("dezoz.txt", 1, std::chrono::seconds(30)));
 
-    // Runs while the login waits: the window still serves its events.
+    // Runs while the login waits: the window still serves its events. A login that did not
+    // wait would have had its sign request at the server well before this.
     std::optional<size_t> signsWhileWaiting;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(200, [&] {
         signsWhileWaiting = simulator_->Requests("sign").size();
         simulator_->SetHang("dezoz.txt", false);
     });
@@ -350,6 +354,58 @@ TEST_F(LoginWindowTest, LoginBeforeTheVersionCheckWaitsForIt) {
     EXPECT_TRUE(window->StartupGoesOn());
     EXPECT_EQ(mainWindowsOpened_, 1);
     EXPECT_TRUE(MessageBox::Shown().empty());
+}
+
+// Holds one sign request at the simulator, before it is answered, until released.
+class SignGate {
+public:
+    void HoldNext() { holdNext_ = true; }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        changed_.notify_all();
+    }
+    void OnRequest(const sim::LoggedRequest& request) {
+        if (request.method != "sign" || !holdNext_.exchange(false)) return;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return released_; });
+    }
+
+private:
+    std::atomic<bool> holdNext_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool released_ = false;
+};
+
+TEST_F(LoginWindowTest, EarlySignReplyAfterTheLoginChangesNothing) {
+    SignGate gate;
+    simulator_ = std::make_unique<sim::Simulator>(sim::SimOptions{
+        .demoData = true,
+        .onRequest = [&gate](const sim::LoggedRequest& request) { gate.OnRequest(request); }});
+    test::ExportClientEnvironment(*simulator_);
+    {
+        auto first = StartLoginWindow();
+        LogIn(*first, "demo01", "demo123456");
+    }
+    AccountState::Instance() = AccountState{};
+    simulator_->ClearRequests();
+
+    gate.HoldNext();
+    auto window = ShowLoginWindowAtOnce();
+    const bool held = simulator_->WaitForRequest("sign", 1, std::chrono::seconds(30));
+    // The login's own reply, with a number of its own, comes before the early one.
+    simulator_->ScriptReply("sign", "0.5|0.1|x|y|问题|123|赵六|zl@example.com|公告|900|普通");
+    if (held) LogIn(*window, "demo01", "demo123456");
+    gate.Release();
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(test::WaitForStartupRequests(*window));
+
+    EXPECT_EQ(mainWindowsOpened_, 2);
+    EXPECT_EQ(simulator_->Requests("sign").size(), 2u);
+    EXPECT_EQ(AccountState::Instance().serviceQq, "900");
 }
 
 }  // namespace
