@@ -8,7 +8,6 @@ namespace lz::sim {
 namespace {
 
 constexpr int kFirstId = 1001;
-constexpr int kProjectCount = 2100;
 
 constexpr std::array<std::string_view, 40> kBrands = {
     "微信",     "QQ",     "淘宝",   "支付宝",   "京东",       "美团",     "饿了么",   "滴滴出行",
@@ -65,9 +64,9 @@ bool IsSendProject(const Project& project) {
     return project.name.find("(发送号码") != std::string::npos;
 }
 
-ProjectMap BuildProjectCatalogue() {
+ProjectMap BuildProjectCatalogue(int count) {
     ProjectMap catalogue;
-    for (int id = kFirstId; id < kFirstId + kProjectCount; ++id) {
+    for (int id = kFirstId; id < kFirstId + count; ++id) {
         Project project = MakeProject(id);
         std::string key = project.id;
         catalogue.emplace(std::move(key), std::move(project));

@@ -21,8 +21,11 @@ using ProjectMap = std::map<std::string, Project, std::less<>>;
 
 bool IsSendProject(const Project& project);
 
-// 2,100 projects with the IDs 1001 to 3100; every ID ending in 5 is a send-SMS project.
-ProjectMap BuildProjectCatalogue();
+inline constexpr int kDefaultProjectCount = 2100;
+
+// `count` projects with the IDs from 1001 up (1001 to 3100 by default); every ID ending in
+// 5 is a send-SMS project.
+ProjectMap BuildProjectCatalogue(int count = kDefaultProjectCount);
 
 // Each user's favourite project IDs, in the order they were added.
 struct Favourites {

@@ -32,11 +32,13 @@ struct Arguments {
     bool sendsFail = false;
     // Methods accepted but never answered, to try the client against a server that hangs.
     std::vector<std::string> hungMethods;
+    // How many projects the catalogue lists; the usual catalogue without it.
+    std::optional<int> projects;
 };
 
 void PrintUsage(std::ostream& out) {
     out << "usage: lanzetong-sim [--port-offset N] [--demo] [--send-result-delay S] [--send-fails] [--hang METHOD]...\n"
-           "                     [--print-env]\n"
+           "                     [--projects N] [--print-env]\n"
            "  --port-offset N  listen on each platform port + N (default "
         << kDefaultPortOffset
         << ")\n"
@@ -44,6 +46,7 @@ void PrintUsage(std::ostream& out) {
            "  --send-result-delay S  a submitted text's result comes S seconds later (default 8)\n"
            "  --send-fails     submitted texts fail instead of being sent\n"
            "  --hang METHOD    accept requests of METHOD (sign, dezoz.txt, ...) and never answer them\n"
+           "  --projects N     the catalogue lists N projects (1 to 1000000) instead of 2100\n"
            "  --print-env      print the client's environment as export lines and exit\n";
 }
 
@@ -73,6 +76,17 @@ std::optional<int> ParseSeconds(std::string_view text) {
     }
 }
 
+std::optional<int> ParseCount(std::string_view text) {
+    try {
+        size_t used = 0;
+        int value = std::stoi(std::string(text), &used);
+        if (used != text.size() || value < 1 || value > 1000000) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Arguments> ParseArguments(int argc, char** argv) {
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
@@ -90,6 +104,13 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             arguments.sendResultSeconds = *seconds;
         } else if (arg == "--hang" && i + 1 < argc) {
             arguments.hungMethods.emplace_back(argv[++i]);
+        } else if (arg == "--projects" && i + 1 < argc) {
+            std::optional<int> count = ParseCount(argv[++i]);
+            if (!count) {
+                std::cerr << "lanzetong-sim: --projects takes a whole number from 1 to 1000000\n";
+                return std::nullopt;
+            }
+            arguments.projects = *count;
         } else if (arg == "--print-env") {
             arguments.printEnv = true;
         } else if (arg == "--port-offset" && i + 1 < argc) {
@@ -158,6 +179,7 @@ int main(int argc, char** argv) {
         simulator.WithState([&arguments](lz::sim::SimState& state) {
             state.numbers.sendResultDelay = std::chrono::seconds(arguments->sendResultSeconds);
             state.numbers.sendsSucceed = !arguments->sendsFail;
+            if (arguments->projects) state.projects = lz::sim::BuildProjectCatalogue(*arguments->projects);
         });
         for (const std::string& method : arguments->hungMethods) simulator.SetHang(method, true);
         {

@@ -5,13 +5,16 @@
 namespace lz {
 
 void AppendNumberedRows(ui::ReportList* list, const std::vector<RecordCells>& rows) {
+    const int before = ui::ListRowCount(list);
+    std::vector<RecordCells> numbered;
+    numbered.reserve(rows.size());
     for (const RecordCells& cells : rows) {
-        RecordCells row;
+        RecordCells& row = numbered.emplace_back();
         row.reserve(cells.size() + 1);
-        row.push_back(std::to_string(ui::ListRowCount(list) + 1));
+        row.push_back(std::to_string(before + static_cast<int>(numbered.size())));
         row.insert(row.end(), cells.begin(), cells.end());
-        ui::ListAppendRow(list, row);
     }
+    ui::ListAppendRows(list, std::move(numbered));
 }
 
 }  // namespace lz

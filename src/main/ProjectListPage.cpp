@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "main/BusyIndication.h"
 #include "app/CallService.h"
+#include "main/BusyIndication.h"
 #include "main/MainWindow.h"
 #include "main/ProjectRecords.h"
 #include "service/ServiceReply.h"
@@ -20,6 +20,8 @@ constexpr size_t kCatalogueMinFields = 5;
 constexpr size_t kFavouritesMinFields = 3;
 constexpr long long kLowestProjectId = 1000;
 constexpr const char* kFavouriteMark = "√";
+// ID, name, price, kind, favourite mark.
+constexpr size_t kColumns = 5;
 // Where the catalogue requests leave the bar; beyond its range, like the design's.
 constexpr int kCatalogueDonePosition = 600;
 
@@ -35,12 +37,16 @@ void LoadProjectList(MainWindow& window, Listing listing, const std::string& met
     if (listing == Listing::Catalogue) ui::SetProgress(d.进度条1, kCatalogueDonePosition);
 
     const size_t minFields = listing == Listing::Catalogue ? kCatalogueMinFields : kFavouritesMinFields;
-    for (const ProjectRecord& record : ProjectRecords(reply, minFields)) {
+    std::vector<ProjectRecord> rows = ProjectRecords(reply, minFields);
+    // Each record becomes its row in place: the texts move on into the list uncopied.
+    for (ProjectRecord& row : rows) {
         // Only "0" means not a favourite; an empty flag counts as one.
-        const bool favourite = listing == Listing::Favourites || record[4] != "0";
-        ui::ListAppendRow(list, {record[0], record[1], record[2], ProjectKindText(record),
-                                 favourite ? kFavouriteMark : ""});
+        const bool favourite = listing == Listing::Favourites || row[4] != "0";
+        row.resize(kColumns);
+        row[3] = ProjectKindText(row);
+        row[4] = favourite ? kFavouriteMark : "";
     }
+    ui::ListAppendRows(list, std::move(rows));
     EndBusy(window, d.进度条1);
 }
 

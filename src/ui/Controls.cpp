@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
 
 #include "ui/PartedStatusBar.h"
 #include "ui/ReportList.h"
@@ -38,7 +39,7 @@ auto WithControl(W* widget, Op op) {
 }  // namespace
 
 int ListRowCount(ReportList* list) {
-    return WithControl(list, [](ReportList* l) { return l->topLevelItemCount(); });
+    return WithControl(list, [](ReportList* l) { return l->RowCount(); });
 }
 
 int ListAppendRow(ReportList* list, const std::vector<std::string>& cells,
@@ -48,6 +49,12 @@ int ListAppendRow(ReportList* list, const std::vector<std::string>& cells,
         if (moment) l->SetCellMoment(row, moment->column, moment->moment);
         return row;
     });
+}
+
+int ListAppendRows(ReportList* list, std::vector<std::vector<std::string>> rows) {
+    // Handed over whole: the rows are moved into the list, not copied again.
+    auto batch = std::make_shared<std::vector<std::vector<std::string>>>(std::move(rows));
+    return WithControl(list, [batch](ReportList* l) { return l->AppendRows(std::move(*batch)); });
 }
 
 std::string ListCell(ReportList* list, int row, int column) {
@@ -66,7 +73,7 @@ int ListSetCellInRowOf(ReportList* list, int row, int keyColumn, const std::stri
     QPointer<ReportList> guarded(list);
     return OnWindowThread([guarded, row, keyColumn, key, column, text] {
         if (!guarded) return -1;
-        for (int candidate = std::min(row, guarded->topLevelItemCount() - 1); candidate >= 0; --candidate) {
+        for (int candidate = std::min(row, guarded->RowCount() - 1); candidate >= 0; --candidate) {
             if (guarded->CellText(candidate, keyColumn) != key) continue;
             guarded->SetCellText(candidate, column, text);
             return candidate;
@@ -96,7 +103,7 @@ void ListDeleteRow(ReportList* list, int row) {
 
 void ListDeleteAll(ReportList* list) {
     WithControl(list, [](ReportList* l) {
-        l->clear();
+        l->DeleteAll();
         return 0;
     });
 }
@@ -130,7 +137,8 @@ void ComboAdd(QComboBox* combo, const std::string& text, std::optional<int> data
 }
 
 std::string ComboSelectedText(QComboBox* combo) {
-    return WithControl(combo, [](QComboBox* c) { return c->currentIndex() < 0 ? std::string() : S(c->currentText()); });
+    return WithControl(
+        combo, [](QComboBox* c) { return c->currentIndex() < 0 ? std::string() : S(c->currentText()); });
 }
 
 int ComboSelectedIndex(QComboBox* combo) {
@@ -225,7 +233,8 @@ void SetFocusTo(QWidget* widget) {
 void SetPicture(QLabel* picture, const std::string& bytes) {
     WithControl(picture, [bytes](QLabel* p) {
         QPixmap pixmap;
-        if (pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()))) {
+        if (pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                static_cast<uint>(bytes.size()))) {
             p->setPixmap(pixmap);
         } else {
             p->clear();

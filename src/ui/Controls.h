@@ -35,6 +35,9 @@ struct CellMoment {
 int ListRowCount(ReportList* list);
 int ListAppendRow(ReportList* list, const std::vector<std::string>& cells,
                   const std::optional<CellMoment>& moment = std::nullopt);
+// Appends all rows in one operation, in their order: nothing comes between them. Returns
+// the index of the first (the row count when there are none).
+int ListAppendRows(ReportList* list, std::vector<std::vector<std::string>> rows);
 std::string ListCell(ReportList* list, int row, int column);
 void ListSetCell(ReportList* list, int row, int column, const std::string& text);
 // Writes the cell of the row that holds key in keyColumn, looking from row upward: rows

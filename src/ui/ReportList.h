@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QDateTime>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace lz::ui {
+
+class ReportListModel;
 
 struct ColumnLayout {
     std::string title;
@@ -14,24 +16,31 @@ struct ColumnLayout {
 };
 
 // A report-style list: titled columns, whole-row selection, first column left-aligned,
-// the others centred.
-class ReportList : public QTreeWidget {
+// the others centred. It shows the rows of a model of its own.
+class ReportList : public QTreeView {
     Q_OBJECT
 public:
     ReportList(const std::vector<ColumnLayout>& columns, QWidget* parent = nullptr);
 
-    int ColumnCount() const { return static_cast<int>(alignments_.size()); }
+    int ColumnCount() const;
+    int RowCount() const;
     // Appends a row; missing cells stay empty. Returns its index. A cell shows at most
     // ShownText of its text and keeps the whole text for CellText.
     int AppendRow(const std::vector<std::string>& cells);
+    // Appends many rows in one go, in their order. Returns the index of the first.
+    int AppendRows(std::vector<std::vector<std::string>> rows);
     std::string CellText(int row, int column) const;
     void SetCellText(int row, int column, const std::string& text);
     // A moment a cell carries beside its text, never shown; nothing when it carries none.
     std::optional<QDateTime> CellMoment(int row, int column) const;
     void SetCellMoment(int row, int column, const QDateTime& moment);
     void DeleteRow(int row);
+    void DeleteAll();
     int SelectedRow() const;
     void SelectRow(int row);
+    // Where the row is shown across its visible columns, in viewport coordinates; empty
+    // when it is not laid out.
+    QRect RowRect(int row) const;
 
 Q_SIGNALS:
     // Right click on the list, with the row under the mouse (-1 when none).
@@ -43,7 +52,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    std::vector<Qt::Alignment> alignments_;
+    int RowAt(const QPoint& point) const;
+
+    ReportListModel* rows_;
 };
 
 }  // namespace lz::ui

@@ -44,7 +44,7 @@ protected:
 
     static std::vector<std::string> RowCells(ui::ReportList* list, int row) {
         std::vector<std::string> cells;
-        for (int column = 0; column < list->columnCount(); ++column)
+        for (int column = 0; column < list->ColumnCount(); ++column)
             cells.push_back(ui::ListCell(list, row, column));
         return cells;
     }

@@ -137,10 +137,11 @@ TEST_F(ShellTest, EveryListSitsOnItsPageWithTheDesignedColumns) {
         EXPECT_TRUE(tabs->widget(expected.page)->isAncestorOf(list));
         ASSERT_EQ(list->ColumnCount(), static_cast<int>(expected.columns.size()));
         for (int column = 0; column < list->ColumnCount(); ++column) {
-            EXPECT_EQ(ui::S(list->headerItem()->text(column)), expected.columns[column].title);
+            EXPECT_EQ(ui::S(list->model()->headerData(column, Qt::Horizontal).toString()), expected.columns[column].title);
             EXPECT_EQ(list->header()->sectionSize(column), expected.columns[column].width);
             EXPECT_EQ(list->isColumnHidden(column), expected.columns[column].width == 0);
-            EXPECT_EQ(list->headerItem()->textAlignment(column) & Qt::AlignHorizontal_Mask,
+            EXPECT_EQ(list->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                          Qt::AlignHorizontal_Mask,
                       column == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
         }
     }
@@ -268,7 +269,7 @@ TEST_F(ShellTest, ToolbarPageButtonsSwitchThePageAndKeepTheFocus) {
     const auto catalogue = sim_.Requests("liebiao_xm");
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(catalogue[0].Value("ss"), "");
-    EXPECT_GT(Design().超级列表框_项目列表_收短信->topLevelItemCount(), 2000);
+    EXPECT_GT(Design().超级列表框_项目列表_收短信->RowCount(), 2000);
 }
 
 TEST_F(ShellTest, KeyboardPageSwitchingReachesNoPage) {
@@ -380,7 +381,7 @@ TEST_F(ShellTest, DeveloperHelpOpensWithoutBlockingTheMainWindow) {
 
 // Right-clicks the list at its row (or below the rows when row is -1).
 void RightClick(ui::ReportList* list, int row) {
-    QPoint at = row >= 0 ? list->visualItemRect(list->topLevelItem(row)).center()
+    QPoint at = row >= 0 ? list->RowRect(row).center()
                          : QPoint(10, list->viewport()->height() - 5);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
 }

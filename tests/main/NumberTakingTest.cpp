@@ -124,7 +124,7 @@ TEST_F(NumberTakingTest, ProjectThousandTakesAndPollsButOpensNoMenuWhileDoubleCl
 
     ui::ReportList* list = List();
     list->resize(600, 300);
-    const QPoint rowCentre = list->visualItemRect(list->topLevelItem(0)).center();
+    const QPoint rowCentre = list->RowRect(0).center();
     QMenu* menu = Design().menus.取号功能.menu;
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, rowCentre);
     EXPECT_FALSE(menu->isVisible());

@@ -13,17 +13,27 @@
 namespace lz::ui {
 namespace {
 
-std::vector<ColumnLayout> ThreeColumns() { return {{"号码", 100}, {"状态", 80}, {"隐藏", 0}}; }
+std::vector<ColumnLayout> ThreeColumns() {
+    return {{"号码", 100}, {"状态", 80}, {"隐藏", 0}};
+}
+
+QString ShownCell(const ReportList& list, int row, int column) {
+    return list.model()->index(row, column).data().toString();
+}
+
+Qt::Alignment CellAlignment(const ReportList& list, int row, int column) {
+    return list.model()->index(row, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+}
 
 TEST(ReportListTest, ColumnsFollowTheDesign) {
     ReportList list(ThreeColumns());
-    EXPECT_EQ(list.headerItem()->text(1).toStdString(), "状态");
+    EXPECT_EQ(list.model()->headerData(1, Qt::Horizontal).toString().toStdString(), "状态");
     EXPECT_EQ(list.columnWidth(0), 100);
     EXPECT_TRUE(list.isColumnHidden(2));
     EXPECT_FALSE(list.isColumnHidden(1));
     int row = list.AppendRow({"13800138000", "读取中", "1001"});
-    EXPECT_EQ(list.topLevelItem(row)->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    EXPECT_EQ(list.topLevelItem(row)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(CellAlignment(list, row, 0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(CellAlignment(list, row, 1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(list.CellText(row, 2), "1001");
 }
 
@@ -62,8 +72,8 @@ TEST(ControlsTest, LongServerTextsAreShownCappedAndListCellsKeepThemWhole) {
         timer.start();
         while (!worker.Finished() && timer.elapsed() < 20000) QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(list.topLevelItem(0)->text(1) == capped);
-    EXPECT_TRUE(list.topLevelItem(1)->text(1) == capped);
+    EXPECT_TRUE(ShownCell(list, 0, 1) == capped);
+    EXPECT_TRUE(ShownCell(list, 1, 1) == capped);
     EXPECT_TRUE(label.text() == capped);
     EXPECT_TRUE(combo.itemText(0) == capped);
     EXPECT_TRUE(readBack == huge);
@@ -110,12 +120,65 @@ TEST(ControlsTest, WorkerAndWindowThreadShareAListSafely) {
         QElapsedTimer timer;
         timer.start();
         while (!done && timer.elapsed() < 20000) {
-            if (list.topLevelItemCount() > 0) list.DeleteRow(list.topLevelItemCount() - 1);
+            if (list.RowCount() > 0) list.DeleteRow(list.RowCount() - 1);
             QApplication::processEvents();
         }
     }
     EXPECT_TRUE(done);
     EXPECT_GT(emptyReads.load(), 0);  // rows past the end were read as empty, not crashed on
+}
+
+TEST(ControlsTest, BatchFillIsOneInsertionInOrderBetweenSingleAppends) {
+    ReportList list(ThreeColumns());
+    std::vector<std::pair<int, int>> insertions;
+    QObject::connect(list.model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { insertions.emplace_back(first, last); });
+    list.AppendRow({"before", "", ""});
+
+    std::vector<std::vector<std::string>> batch;
+    for (int i = 0; i < 1000; ++i) batch.push_back({"r" + std::to_string(i), std::to_string(i * 7)});
+    batch.push_back({"full", "x", "key", "past the last column"});
+    int batchFirst = -1;
+    int emptyBatchAt = -1;
+    int afterRow = -1;
+    std::string lastOfBatch, pastTheEnd;
+    {
+        WorkerThread worker([&] {
+            batchFirst = ListAppendRows(&list, batch);
+            emptyBatchAt = ListAppendRows(&list, {});
+            afterRow = ListAppendRow(&list, {"after", "", ""});
+            lastOfBatch = ListCell(&list, batchFirst + 1000, 2);
+            pastTheEnd = ListCell(&list, ListRowCount(&list), 0);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        while (!worker.Finished() && timer.elapsed() < 20000) QCoreApplication::processEvents();
+    }
+
+    EXPECT_EQ(batchFirst, 1);
+    EXPECT_EQ(emptyBatchAt, 1002);
+    EXPECT_EQ(afterRow, 1002);
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 1001}, {1002, 1002}};
+    EXPECT_EQ(insertions, expected);
+    ASSERT_EQ(list.RowCount(), 1003);
+    EXPECT_EQ(list.CellText(0, 0), "before");
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(list.CellText(1 + i, 0), "r" + std::to_string(i));
+        ASSERT_EQ(list.CellText(1 + i, 1), std::to_string(i * 7));
+        ASSERT_EQ(list.CellText(1 + i, 2), "");
+    }
+    EXPECT_EQ(lastOfBatch, "key");
+    EXPECT_EQ(list.CellText(1001, 3), "");
+    EXPECT_EQ(list.CellText(1002, 0), "after");
+    EXPECT_EQ(pastTheEnd, "");
+    // Rows of a batch are rows like any other.
+    list.SelectRow(500);
+    EXPECT_EQ(ListSelectedRow(&list), 500);
+    EXPECT_EQ(ListSetCellInRowOf(&list, 1001, 0, "r499", 2, "found"), 500);
+    EXPECT_EQ(ShownCell(list, 500, 2).toStdString(), "found");
+    ListDeleteAll(&list);
+    EXPECT_EQ(ListRowCount(&list), 0);
+    EXPECT_EQ(ListAppendRows(&list, {{"again"}}), 0);
 }
 
 TEST(ControlsTest, ComboSelectionByProgramRaisesNoUserEvent) {

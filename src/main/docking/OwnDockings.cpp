@@ -46,8 +46,7 @@ void RefreshDockings(MainWindow& window) {
     QProgressBar* bar = window.Design().进度条3;
     ui::ListDeleteAll(list);
     BeginBusy(window, bar);
-    for (const std::vector<std::string>& row : DockingRows(CallService("yh_zs_lb")))
-        ui::ListAppendRow(list, row);
+    ui::ListAppendRows(list, DockingRows(CallService("yh_zs_lb")));
     EndBusy(window, bar);
 }
 

@@ -17,8 +17,7 @@ void LoadPublicDockings(MainWindow& window) {
     const MainWindowDesign& d = window.Design();
     ui::ListDeleteAll(d.超级列表框_公开专属列表);
     BeginBusy(window, d.进度条7);
-    for (const std::vector<std::string>& row : DockingRows(CallService("yh_zs_gk_lb")))
-        ui::ListAppendRow(d.超级列表框_公开专属列表, row);
+    ui::ListAppendRows(d.超级列表框_公开专属列表, DockingRows(CallService("yh_zs_gk_lb")));
     EndBusy(window, d.进度条7);
     ui::SetFocusTo(d.超级按钮_公开对接);
 }
