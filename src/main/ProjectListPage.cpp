@@ -10,6 +10,7 @@
 #include "main/ProjectRecords.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 
@@ -27,25 +28,34 @@ constexpr int kCatalogueDonePosition = 600;
 
 enum class Listing { Catalogue, Favourites };
 
-void LoadProjectList(MainWindow& window, Listing listing, const std::string& method,
-                     const ServiceParams& params) {
-    const MainWindowDesign& d = window.Design();
-    ui::ReportList* list = d.超级列表框_项目列表_收短信;
-    ui::ListDeleteAll(list);
-    BeginBusy(window, d.进度条1);
-    const std::string reply = CallService(method, params);
-    if (listing == Listing::Catalogue) ui::SetProgress(d.进度条1, kCatalogueDonePosition);
-
+// The rows of a project list reply: ID, name, price, kind and favourite mark.
+std::vector<std::vector<std::string>> ProjectRows(const std::string& reply, Listing listing) {
     const size_t minFields = listing == Listing::Catalogue ? kCatalogueMinFields : kFavouritesMinFields;
     std::vector<ProjectRecord> rows = ProjectRecords(reply, minFields);
     // Each record becomes its row in place: the texts move on into the list uncopied.
     for (ProjectRecord& row : rows) {
         // Only "0" means not a favourite; an empty flag counts as one.
         const bool favourite = listing == Listing::Favourites || row[4] != "0";
-        row.resize(kColumns);
+        if (row.size() != kColumns) row.resize(kColumns);
         row[3] = ProjectKindText(row);
         row[4] = favourite ? kFavouriteMark : "";
     }
+    return rows;
+}
+
+void LoadProjectList(MainWindow& window, Listing listing, const std::string& method,
+                     const ServiceParams& params) {
+    const MainWindowDesign& d = window.Design();
+    ui::ReportList* list = d.超级列表框_项目列表_收短信;
+    ui::ListDeleteAll(list);
+    BeginBusy(window, d.进度条1);
+    // The reply is cut into rows where it was fetched, off the window thread: a catalogue
+    // of tens of thousands of projects would hold the window still that long.
+    std::vector<std::vector<std::string>> rows = ui::RunWithoutFreezing([&] {
+        const std::string reply = CallService(method, params);
+        if (listing == Listing::Catalogue) ui::SetProgress(d.进度条1, kCatalogueDonePosition);
+        return ProjectRows(reply, listing);
+    });
     ui::ListAppendRows(list, std::move(rows));
     EndBusy(window, d.进度条1);
 }

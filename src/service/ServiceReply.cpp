@@ -4,19 +4,33 @@
 
 namespace lz::ServiceReply {
 
-bool IsSuccess(std::string_view reply, std::string_view marker) { return Contains(reply, marker); }
+bool IsSuccess(std::string_view reply, std::string_view marker) {
+    return Contains(reply, marker);
+}
 
-std::vector<std::string> Fields(std::string_view reply) { return Split(reply, "|"); }
+std::vector<std::string> Fields(std::string_view reply) {
+    return Split(reply, "|");
+}
 
-bool IsStatusOk(const std::vector<std::string>& fields) { return !fields.empty() && fields[0] == "1"; }
+bool IsStatusOk(const std::vector<std::string>& fields) {
+    return !fields.empty() && fields[0] == "1";
+}
 
-std::string FailureText(std::string_view reply) { return ReplaceAll(reply, "0|", ""); }
+std::string FailureText(std::string_view reply) {
+    return ReplaceAll(reply, "0|", "");
+}
 
 std::vector<std::vector<std::string>> Records(std::string_view reply, size_t minFieldsExclusive) {
+    constexpr std::string_view kRecordSeparator = "#c+";
     std::vector<std::vector<std::string>> records;
-    for (const std::string& record : Split(reply, "#c+")) {
-        std::vector<std::string> fields = Split(record, "#c-");
+    // Each record is cut into fields where it lies in the reply, not copied out first: a
+    // catalogue holds tens of thousands of them.
+    for (size_t start = 0; start < reply.size();) {
+        size_t end = reply.find(kRecordSeparator, start);
+        if (end == std::string_view::npos) end = reply.size();
+        std::vector<std::string> fields = Split(reply.substr(start, end - start), "#c-");
         if (fields.size() > minFieldsExclusive) records.push_back(std::move(fields));
+        start = end + kRecordSeparator.size();
     }
     return records;
 }

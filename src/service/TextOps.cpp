@@ -10,7 +10,9 @@
 namespace lz {
 namespace {
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Case-insensitive search on ASCII letters; other bytes compare exactly, which is what
 // the platform's text compare does for Chinese.
@@ -30,6 +32,12 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
         pieces.emplace_back(text);
         return pieces;
     }
+    // Sized once: the pieces of a big reply stay where they were put.
+    size_t count = 1;
+    for (size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, at + separator.size()))
+        ++count;
+    pieces.reserve(count);
     size_t start = 0;
     while (true) {
         size_t at = text.find(separator, start);
@@ -49,7 +57,9 @@ int Find(std::string_view text, std::string_view part) {
     return GbkLength(text.substr(0, at)) + 1;
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 std::string TextBefore(std::string_view text, std::string_view marker) {
     size_t at = text.find(marker);

@@ -43,8 +43,7 @@ int ReportListModel::AppendRows(std::vector<std::vector<std::string>> rows) {
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
     rows_.reserve(rows_.size() + rows.size());
     for (std::vector<std::string>& cells : rows) {
-        cells.resize(columns);
-        cells.shrink_to_fit();
+        if (cells.size() != columns) cells.resize(columns);
         rows_.push_back(Row{std::move(cells), {}});
     }
     endInsertRows();
