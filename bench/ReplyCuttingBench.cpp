@@ -1,6 +1,6 @@
-// How long the window thread spends turning a large catalogue reply into records: the
-// GBK decode, the removal of spaces and the record cut. The catalogue page does this on
-// the window thread after every refresh, so it has to stay well below a frame or two.
+// How long turning a large catalogue reply into records takes: the GBK decode, the removal
+// of spaces and the record cut. The catalogue page does this after every refresh, on the
+// thread that fetched the reply, while the window waits for the rows.
 //
 // Run: build/bench/ReplyCuttingBench [records]
 #include <algorithm>
