@@ -137,11 +137,13 @@ TEST_F(ShellTest, EveryListSitsOnItsPageWithTheDesignedColumns) {
         EXPECT_TRUE(tabs->widget(expected.page)->isAncestorOf(list));
         ASSERT_EQ(list->ColumnCount(), static_cast<int>(expected.columns.size()));
         for (int column = 0; column < list->ColumnCount(); ++column) {
-            EXPECT_EQ(ui::S(list->model()->headerData(column, Qt::Horizontal).toString()), expected.columns[column].title);
+            EXPECT_EQ(ui::S(list->model()->headerData(column, Qt::Horizontal).toString()),
+                      expected.columns[column].title);
             EXPECT_EQ(list->header()->sectionSize(column), expected.columns[column].width);
             EXPECT_EQ(list->isColumnHidden(column), expected.columns[column].width == 0);
-            EXPECT_EQ(list->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
-                          Qt::AlignHorizontal_Mask,
+            const QAbstractItemModel& rows = *list->model();
+            const QVariant alignment = rows.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
+            EXPECT_EQ(alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
                       column == 0 ? Qt::AlignLeft : Qt::AlignHCenter);
         }
     }
@@ -381,8 +383,7 @@ TEST_F(ShellTest, DeveloperHelpOpensWithoutBlockingTheMainWindow) {
 
 // Right-clicks the list at its row (or below the rows when row is -1).
 void RightClick(ui::ReportList* list, int row) {
-    QPoint at = row >= 0 ? list->RowRect(row).center()
-                         : QPoint(10, list->viewport()->height() - 5);
+    QPoint at = row >= 0 ? list->RowRect(row).center() : QPoint(10, list->viewport()->height() - 5);
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
 }
 
