@@ -64,6 +64,10 @@ void ForEachPiece(std::string_view text, F f) {
 
 }  // namespace
 
+bool FitsCookieHeader(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 bool HasRemovalMarker(std::string_view cookie) {
     if (cookie.size() < 8) return false;
     const std::string_view tail = cookie.substr(cookie.size() - 8);
@@ -95,7 +99,7 @@ bool MergeCookieText(std::string& jar, std::string_view text) {
     ForEachPiece(text, [&jar](std::string_view piece) {
         const size_t equals = piece.find('=');
         if (equals == std::string_view::npos) return;
-        if (piece.find_first_of("\r\n") != std::string_view::npos) return;
+        if (!FitsCookieHeader(piece)) return;
         PutCookie(jar, piece.substr(0, equals), piece);
     });
     return jar != before;

@@ -22,9 +22,13 @@ bool HasRemovalMarker(std::string_view cookie);
 // sends it with an empty value. Texts without "=" are ignored. True when the jar changed.
 bool MergeResponseCookies(std::string& jar, const std::vector<std::string>& cookies, bool keepRemoved);
 
+// False when the text would break the Cookie header: a line break would end it early (and
+// let the rest pass as other headers), a NUL would cut it short.
+bool FitsCookieHeader(std::string_view text);
+
 // "a=1; b=2" given by a caller: every piece with a "=" is appended or replaces the stored
-// cookie of its name. Pieces that would put a line break into the Cookie header are
-// skipped. True when the jar changed.
+// cookie of its name. Pieces that do not fit the Cookie header are skipped. True when the
+// jar changed.
 bool MergeCookieText(std::string& jar, std::string_view text);
 
 // "a; b=2": the cookies of these names are removed. True when anything was removed.

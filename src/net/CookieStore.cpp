@@ -86,9 +86,12 @@ std::optional<CookiePlace> PlaceOf(std::string_view text) {
     return CookiePlace{AsciiLower(*host), inRoot ? "/" : path.substr(0, lastSlash)};
 }
 
+// A tab or a line break would break the line of the file; a NUL would cut it short; a ";"
+// (or an "=" in the name) would make the Cookie header read as other cookies.
 bool Holdable(std::string_view name, std::string_view value) {
-    constexpr std::string_view kBreaking("\t\r\n\0", 4);
+    constexpr std::string_view kBreaking("\t\r\n\0;", 5);
     return !name.empty() && name.find_first_of(kBreaking) == std::string_view::npos &&
+           name.find('=') == std::string_view::npos &&
            value.find_first_of(kBreaking) == std::string_view::npos;
 }
 

@@ -23,8 +23,9 @@ public:
 
     // Stores name=value pairs for the host of url and the directory of its path (as a
     // browser does for a cookie without Domain and Path), replacing cookies of the same
-    // names there. Pairs that the file format cannot hold (an empty name, a tab or a line
-    // break) are skipped. False when nothing could be written.
+    // names there. Pairs that the file format or a Cookie header cannot hold (an empty
+    // name, a tab, a line break, a NUL or a ";", an "=" in the name) are skipped. False when
+    // nothing could be written.
     bool Put(std::string_view url, const std::vector<std::pair<std::string, std::string>>& cookies) const;
 
     // Every stored cookie as one line of libcurl's cookie file format.

@@ -412,8 +412,8 @@ void HttpRequest::SetForwardedFor(std::string_view address) {
 std::string HttpRequest::CookieJar(std::optional<std::string> replacement) {
     if (cookieMode_ != 1) return {};
     if (!replacement) return UnframedCookieJar(cookieJar_);
-    // The jar becomes the Cookie header: a line break would end the header early.
-    if (replacement->find_first_of("\r\n") != std::string::npos) return {};
+    // The jar becomes the Cookie header.
+    if (!FitsCookieHeader(*replacement)) return {};
     cookieJar_ = FramedCookieJar(*replacement);
     return *replacement;
 }

@@ -50,9 +50,19 @@ std::optional<UrlParts> SplitUrl(std::string_view url) {
         if (url.size() > 7 && lower.starts_with("http://")) hostStart = 7;
     }
 
-    const size_t pathStart = url.find('/', hostStart);
-    parts.path = pathStart == std::string_view::npos ? "/" : std::string(url.substr(pathStart));
-    const std::string_view authority = url.substr(hostStart, pathStart - hostStart);
+    // The address ends where the path, the query or the fragment starts: a "/" inside a
+    // query is no path, and "host?q" has the path "/" (with the query after it).
+    const size_t authorityEnd = url.find_first_of("/?#", hostStart);
+    const std::string_view rest = authorityEnd == std::string_view::npos ? "" : url.substr(authorityEnd);
+    parts.path = rest.starts_with('/') ? std::string(rest) : "/" + std::string(rest);
+    std::string_view authority = url.substr(hostStart, authorityEnd - hostStart);
+
+    // "user:password@" in front of the host names no host and no port.
+    const size_t at = authority.rfind('@');
+    if (at != std::string_view::npos) {
+        parts.userInfo = std::string(authority.substr(0, at + 1));
+        authority.remove_prefix(at + 1);
+    }
 
     // The colon of an IPv6 address in brackets is no port separator.
     const size_t bracketEnd = authority.starts_with('[') ? authority.find(']') : 0;
@@ -74,7 +84,8 @@ std::string AbsoluteLocation(std::string_view location, std::string_view url) {
     if (!parts) return std::string(location);
     if (location.starts_with("//")) return parts->scheme + std::string(location.substr(2));
     if (location.starts_with('/'))
-        return parts->scheme + parts->host + ":" + std::to_string(parts->port) + std::string(location);
+        return parts->scheme + parts->userInfo + parts->host + ":" + std::to_string(parts->port) +
+               std::string(location);
 
     // The directory of url's path: its last "/" before any query, never one of the scheme.
     const size_t hostStart = HasHttpScheme(url) ? url.find("//") + 2 : 0;

@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](std::string& j) { return MergeCookieText(j, "a;;b=1"); }, "; b=1; ", true},
         EditCase{"MergeRefusesLineBreaks", "; ",
                  [](std::string& j) { return MergeCookieText(j, "a=1\r\nX-Evil: 1; b=2"); }, "; b=2; ", true},
+        EditCase{"MergeRefusesNul", "; ",
+                 [](std::string& j) { return MergeCookieText(j, std::string("a=1\0c=3; b=2", 12)); },
+                 "; b=2; ", true},
         EditCase{"MergeEmpty", "; a=1; ", [](std::string& j) { return MergeCookieText(j, ""); }, "; a=1; ",
                  false},
         EditCase{"DeleteByNameOrPair", "; a=1; b=2; c=3; ",
@@ -184,20 +187,29 @@ TEST_P(SplitUrlTest, SchemeHostPortAndPath) {
     EXPECT_EQ(parts->path, GetParam().parts.path);
 }
 
+TEST(SplitUrlTest, UserInfoIsKeptApart) {
+    EXPECT_EQ(SplitUrl("https://u:p@h.test/")->userInfo, "u:p@");
+    EXPECT_EQ(SplitUrl("https://h.test/a@b")->userInfo, "");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Urls, SplitUrlTest,
-    testing::Values(SplitCase{"HttpsWithoutPort", "https://h.test/a?b", {"https://", "h.test", 443, "/a?b"}},
-                    SplitCase{"HttpWithoutPort", "http://h.test/", {"http://", "h.test", 80, "/"}},
-                    SplitCase{"PortFive", "https://h.test:5/x", {"https://", "h.test", 80, "/x"}},
-                    SplitCase{"PortTen", "http://h.test:10/x", {"http://", "h.test", 80, "/x"}},
-                    SplitCase{"PortEleven", "http://h.test:11/x", {"http://", "h.test", 11, "/x"}},
-                    SplitCase{"PortNotANumber", "http://h.test:8o/x", {"http://", "h.test", 80, "/x"}},
-                    SplitCase{"PortTooLarge", "http://h.test:70000/x", {"http://", "h.test", 80, "/x"}},
-                    SplitCase{"EmptyPort", "https://h.test:/x", {"https://", "h.test", 80, "/x"}},
-                    SplitCase{"NoPath", "HTTP://H.test:8080", {"http://", "H.test", 8080, "/"}},
-                    SplitCase{"NoScheme", "h.test:81/p", {"http://", "h.test", 81, "/p"}},
-                    SplitCase{"Ipv6", "http://[::1]:8081/p", {"http://", "[::1]", 8081, "/p"}},
-                    SplitCase{"SevenBytesAreNoScheme", "http://", {"http://", "http", 80, "//"}}),
+    testing::Values(
+        SplitCase{"HttpsWithoutPort", "https://h.test/a?b", {"https://", "h.test", 443, "/a?b"}},
+        SplitCase{"HttpWithoutPort", "http://h.test/", {"http://", "h.test", 80, "/"}},
+        SplitCase{"PortFive", "https://h.test:5/x", {"https://", "h.test", 80, "/x"}},
+        SplitCase{"PortTen", "http://h.test:10/x", {"http://", "h.test", 80, "/x"}},
+        SplitCase{"PortEleven", "http://h.test:11/x", {"http://", "h.test", 11, "/x"}},
+        SplitCase{"PortNotANumber", "http://h.test:8o/x", {"http://", "h.test", 80, "/x"}},
+        SplitCase{"PortTooLarge", "http://h.test:70000/x", {"http://", "h.test", 80, "/x"}},
+        SplitCase{"EmptyPort", "https://h.test:/x", {"https://", "h.test", 80, "/x"}},
+        SplitCase{"NoPath", "HTTP://H.test:8080", {"http://", "H.test", 8080, "/"}},
+        SplitCase{"NoScheme", "h.test:81/p", {"http://", "h.test", 81, "/p"}},
+        SplitCase{"Ipv6", "http://[::1]:8081/p", {"http://", "[::1]", 8081, "/p"}},
+        SplitCase{"SevenBytesAreNoScheme", "http://", {"http://", "http", 80, "//"}},
+        SplitCase{"SlashInQueryIsNoPath", "http://h.test?x=/y", {"http://", "h.test", 80, "/?x=/y"}},
+        SplitCase{"SlashInFragmentIsNoPath", "http://h.test:81#a/b", {"http://", "h.test", 81, "/#a/b"}},
+        SplitCase{"UserInfoIsNoHost", "http://u:p@h.test:82/x", {"http://", "h.test", 82, "/x"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SplitUrlTest, EmptyUrlFails) {
@@ -229,7 +241,10 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"SchemeRelative", "//o.test/p", "https://h.test/", "https://o.test/p"},
         LocationCase{"OtherSchemeUnchanged", "ftp://o.test/p", "http://h.test/a/", "ftp://o.test/p"},
         LocationCase{"ColonAfterSlashIsRelative", "a/b:c", "http://h.test/x/", "http://h.test/x/a/b:c"},
-        LocationCase{"Empty", "", "http://h.test/", ""}),
+        LocationCase{"Empty", "", "http://h.test/", ""},
+        LocationCase{"AbsolutePathAgainstHostWithQuery", "/b", "http://h.test?x=/y", "http://h.test:80/b"},
+        LocationCase{"AbsolutePathKeepsHostAfterUserInfo", "/b", "http://u:p@h.test:8080/a",
+                     "http://u:p@h.test:8080/b"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

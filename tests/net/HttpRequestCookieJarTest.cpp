@@ -113,12 +113,13 @@ TEST_F(CookieJarTest, CallerCookiesMergeIntoTheJarAndAreSent) {
     EXPECT_EQ(Get(request, site_.Url("/echo_cookie")), "a=9");
 }
 
-TEST_F(CookieJarTest, ReplacementWithLineBreakIsRefused) {
+TEST_F(CookieJarTest, ReplacementThatWouldBreakTheHeaderIsRefused) {
     HttpRequest request;
     request.SetCookieMode(1);
     EXPECT_EQ(request.CookieJar("x=1;"), "x=1;");
     EXPECT_EQ(request.CookieJarLength(), 7);
     EXPECT_EQ(request.CookieJar("y=1\r\nX-Injected: 1"), "");
+    EXPECT_EQ(request.CookieJar(std::string("y=1\0z=2", 7)), "") << "a NUL would cut the header short";
     EXPECT_EQ(request.CookieJar(), "x=1");
     EXPECT_EQ(Get(request, site_.Url("/echo_cookie")), "x=1");
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "WebSite.h"
+#include "net/CookieStore.h"
 #include "net/HttpRequest.h"
 
 namespace lz {
@@ -142,6 +143,15 @@ TEST_F(CookieStoreTest, StoredCookiesGoOnlyToTheirHostAndPath) {
     if (request.Status() == 200) {
         EXPECT_EQ(request.ResponseBodyText(), "");
     }
+}
+
+TEST_F(CookieStoreTest, PairsThatWouldReadAsOtherCookiesAreNotStored) {
+    const CookieStore store = CookieStore::ForUser();
+    ASSERT_TRUE(store.Put("http://h.test/", {{"a;b", "1"}, {"c", "2;d=3"}, {"e=f", "4"}, {"ok", "5"}}));
+    const std::vector<std::string> lines = store.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front(), "h.test\tFALSE\t/\tFALSE\t0\tok\t5");
+    EXPECT_FALSE(store.Put("http://h.test/", {{"x", std::string("1\0;y=2", 6)}}));
 }
 
 TEST_F(CookieStoreTest, UnwritableStoreLeavesRequestsWorking) {
