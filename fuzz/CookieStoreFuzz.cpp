@@ -51,8 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(fileText.data(), fileText.size());
 
     const lz::CookieStore store(file);
-    const std::vector<std::string> before = store.Lines();
+    std::vector<std::string> before = store.Lines();
     for (const std::string& line : before) LZ_FUZZ_CHECK(lz::fuzz::HasNoControlBreak(line));
+    // A file of other origin may hold lines that libcurl itself reads back changed once
+    // it has written them (a domain of several leading dots loses one each time). What
+    // counts below is the file as libcurl settles it.
+    for (int rewrite = 0;; ++rewrite) {
+        if (rewrite == 8) return 0;
+        std::string settled;
+        for (const std::string& line : before) settled += line + "\n";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << settled;
+        std::vector<std::string> reread = store.Lines();
+        if (Sorted(reread) == Sorted(before)) break;
+        before = std::move(reread);
+    }
 
     const std::vector<std::pair<std::string, std::string>> cookie{{std::string(name), std::string(value)}};
     if (!store.Put(url, cookie)) {

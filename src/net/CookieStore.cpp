@@ -80,7 +80,9 @@ std::optional<CookiePlace> PlaceOf(std::string_view text) {
         return std::nullopt;
     const std::optional<std::string> host = UrlPart(url.get(), CURLUPART_HOST);
     const std::string path = UrlPart(url.get(), CURLUPART_PATH).value_or("/");
-    if (!host || host->empty()) return std::nullopt;
+    // libcurl's file reads a leading dot of a domain as "and its subdomains" and drops it,
+    // so a host written with one would not read back as itself.
+    if (!host || host->empty() || host->starts_with('.')) return std::nullopt;
     const size_t lastSlash = path.rfind('/');
     const bool inRoot = lastSlash == 0 || lastSlash == std::string::npos || !path.starts_with('/');
     return CookiePlace{AsciiLower(*host), inRoot ? "/" : path.substr(0, lastSlash)};

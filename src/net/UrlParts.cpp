@@ -50,9 +50,10 @@ std::optional<UrlParts> SplitUrl(std::string_view url) {
         if (url.size() > 7 && lower.starts_with("http://")) hostStart = 7;
     }
 
-    // The address ends where the path, the query or the fragment starts: a "/" inside a
-    // query is no path, and "host?q" has the path "/" (with the query after it).
-    const size_t authorityEnd = url.find_first_of("/?#", hostStart);
+    // The address ends where the path or the query starts: a "/" inside a query is no
+    // path, and "host?q" has the path "/" (with the query after it). A "#" goes on the
+    // wire escaped, as part of the address, so it ends nothing here either.
+    const size_t authorityEnd = url.find_first_of("/?", hostStart);
     const std::string_view rest = authorityEnd == std::string_view::npos ? "" : url.substr(authorityEnd);
     parts.path = rest.starts_with('/') ? std::string(rest) : "/" + std::string(rest);
     std::string_view authority = url.substr(hostStart, authorityEnd - hostStart);
@@ -88,8 +89,9 @@ std::string AbsoluteLocation(std::string_view location, std::string_view url) {
                std::string(location);
 
     // The directory of url's path: its last "/" before any query, never one of the scheme.
+    // A "#" is part of the address on the wire (see SplitUrl), so it ends no path.
     const size_t hostStart = HasHttpScheme(url) ? url.find("//") + 2 : 0;
-    const size_t pathEnd = url.find_first_of("?#", hostStart);
+    const size_t pathEnd = url.find('?', hostStart);
     const std::string_view beforeQuery = url.substr(0, pathEnd);
     const size_t lastSlash = beforeQuery.rfind('/');
     if (lastSlash == std::string_view::npos || lastSlash < hostStart)

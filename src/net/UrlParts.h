@@ -16,7 +16,7 @@ struct UrlParts {
 
 // Cuts a URL the way the request class addresses servers: a missing scheme is http, a
 // missing port is 443 for https and 80 otherwise, and so is a port of 10 or below or one
-// that is no number. The host ends at the first "/", "?" or "#" and starts after any
+// that is no number. The host ends at the first "/" or "?" and starts after any
 // "user:password@". Nothing for the empty text.
 std::optional<UrlParts> SplitUrl(std::string_view url);
 

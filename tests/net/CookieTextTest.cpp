@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"Ipv6", "http://[::1]:8081/p", {"http://", "[::1]", 8081, "/p"}},
         SplitCase{"SevenBytesAreNoScheme", "http://", {"http://", "http", 80, "//"}},
         SplitCase{"SlashInQueryIsNoPath", "http://h.test?x=/y", {"http://", "h.test", 80, "/?x=/y"}},
-        SplitCase{"SlashInFragmentIsNoPath", "http://h.test:81#a/b", {"http://", "h.test", 81, "/#a/b"}},
+        SplitCase{"UserInfoAfterFragmentMark", "http://h.test#x@o.test/y", {"http://", "o.test", 80, "/y"}},
         SplitCase{"UserInfoIsNoHost", "http://u:p@h.test:82/x", {"http://", "h.test", 82, "/x"}}),
     [](const auto& info) { return info.param.name; });
 
@@ -243,6 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"ColonAfterSlashIsRelative", "a/b:c", "http://h.test/x/", "http://h.test/x/a/b:c"},
         LocationCase{"Empty", "", "http://h.test/", ""},
         LocationCase{"AbsolutePathAgainstHostWithQuery", "/b", "http://h.test?x=/y", "http://h.test:80/b"},
+        LocationCase{"RelativeKeepsHostAfterFragmentMark", "b", "http://u#x@h.test/a/c",
+                     "http://u#x@h.test/a/b"},
         LocationCase{"AbsolutePathKeepsHostAfterUserInfo", "/b", "http://u:p@h.test:8080/a",
                      "http://u:p@h.test:8080/b"}),
     [](const auto& info) { return info.param.name; });

@@ -152,6 +152,9 @@ TEST_F(CookieStoreTest, PairsThatWouldReadAsOtherCookiesAreNotStored) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines.front(), "h.test\tFALSE\t/\tFALSE\t0\tok\t5");
     EXPECT_FALSE(store.Put("http://h.test/", {{"x", std::string("1\0;y=2", 6)}}));
+    // The file would read a leading dot as "and subdomains" and drop it.
+    EXPECT_FALSE(store.Put("http://..h.test/", {{"x", "1"}}));
+    EXPECT_EQ(store.Lines(), lines);
 }
 
 TEST_F(CookieStoreTest, UnwritableStoreLeavesRequestsWorking) {
