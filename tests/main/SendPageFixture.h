@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "NumberPageFixture.h"
+#include "main/DateTimeText.h"
 #include "main/ProjectFavourites.h"
 #include "main/send/SendResultWorker.h"
+#include "ui/EditMoment.h"
 
 namespace lz::test {
 
@@ -55,7 +57,8 @@ protected:
     void FillPage(const std::string& number, const std::string& takeTime, const std::string& status = "") {
         ui::SetEditText(Design().编辑框_发短信_获取号码, number);
         ui::SetLabelText(Design().透明标签_发短信_号码所属, "号码归属地: 广东");
-        ui::SetEditText(Design().编辑框_发短信_取号时间, takeTime);
+        // With the moment a take at that time would have kept beside it.
+        ui::SetEditTextAndMoment(Design().编辑框_发短信_取号时间, takeTime, ParseDateTimeText(takeTime));
         ui::SetEditText(Design().编辑框_发短信_取码状态, status);
         ui::SetLabelText(Design().透明标签40, "没有收到短信 [q]");
         ui::SetEditText(Design().编辑框_发短信_短信内容, "卡商处理中");

@@ -77,6 +77,7 @@ TEST_F(SendPageTest, TakeWritesNumberRegionAndTimeWithThePageFilters) {
     EXPECT_EQ(Region(), "号码归属地: 广东");
     // The take starts after its 300 ms pause.
     EXPECT_EQ(TakeTime(), DateTimeText(clicked.addMSecs(300)));
+    EXPECT_EQ(ui::EditTextAndMoment(Design().编辑框_发短信_取号时间).moment, clicked.addMSecs(300));
     EXPECT_EQ(Status(), "");
     EXPECT_TRUE(Messages().empty());
 }

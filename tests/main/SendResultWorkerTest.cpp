@@ -3,6 +3,7 @@
 
 #include "SendPageFixture.h"
 #include "main/send/SendStatus.h"
+#include "support/LocalTimeZone.h"
 
 namespace lz::test {
 namespace {
@@ -130,6 +131,7 @@ TEST_F(SendResultWorkerTest, GivesUpAfterThreeHundredSecondsWithoutAskingButStil
         std::function<std::string(const QDateTime&)> takeTime;
         const char* status;
         bool gaveUp;
+        bool withMoment = true;  // as the take writes it
     };
     const Case cases[] = {
         {"300 s: asks", [](const QDateTime& at) { return TakenBefore(at, 300); }, "", false},
@@ -137,11 +139,16 @@ TEST_F(SendResultWorkerTest, GivesUpAfterThreeHundredSecondsWithoutAskingButStil
         {"unexpected text waits for the limit", [](const QDateTime& at) { return TakenBefore(at, 301); },
          "号码已被平台回收", true},
         {"unreadable take time", [](const QDateTime&) { return std::string("昨天"); }, "", true},
+        {"take time without its moment", [](const QDateTime& at) { return TakenBefore(at, 10); }, "", true,
+         false},
     };
     StartWorker();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FillPage("13800000001", c.takeTime(NextCycleStart()), c.status);
+        if (!c.withMoment)
+            ui::SetEditTextAndMoment(Design().编辑框_发短信_取号时间, c.takeTime(NextCycleStart()),
+                                     std::nullopt);
         ui::SetLabelText(Design().透明标签40, "");
         sim_.ClearRequests();
         RunCycle();
@@ -151,6 +158,25 @@ TEST_F(SendResultWorkerTest, GivesUpAfterThreeHundredSecondsWithoutAskingButStil
             EXPECT_EQ(Detail(), kTimedOut);
         }
     }
+}
+
+TEST_F(SendResultWorkerTest, ANumberTakenInTheRepeatedHourIsGivenUpThreeHundredSecondsLater) {
+    // Berlin leaves summer time on 25 October 2026: at 03:00 the clocks go back to 02:00, so
+    // every time between 02:00 and 03:00 happens twice. The number is taken at the first 02:30.
+    const LocalTimeZone berlin("Europe/Berlin");
+    const QDateTime taken = QDateTime::fromSecsSinceEpoch(1'792'888'200);
+    ASSERT_EQ(DateTimeText(taken), "2026年10月25日2时30分");
+    ManualClock autumn(taken.addSecs(301));
+    FillPage("13800000001", "", "没有收到短信");
+    ui::SetEditTextAndMoment(Design().编辑框_发短信_取号时间, DateTimeText(taken), taken);
+
+    Window().StartLoop([this] { send::SendResultWorker(Window()); });
+    ASSERT_TRUE(autumn.WaitForSleepers(1));
+    EXPECT_EQ(autumn.NextWakeIn(), 5000);
+
+    EXPECT_EQ(Status(), kTimedOut);
+    EXPECT_TRUE(Requests("yh_qm").empty());
+    window_.reset();  // the loop waits on this test's clock
 }
 
 TEST_F(SendResultWorkerTest, AnswerForANumberTheBoxNoLongerHoldsIsDropped) {

@@ -10,6 +10,7 @@
 #include "main/TakeProject.h"
 #include "service/ServiceReply.h"
 #include "ui/Controls.h"
+#include "ui/EditMoment.h"
 #include "ui/MessageBox.h"
 
 namespace lz::send {
@@ -34,7 +35,7 @@ void DisposeSendNumber(MainWindow& window, const NumberDisposal& disposal) {
     ui::ComboClear(d.组合框_发送号码);
     ui::SetEditText(d.编辑框_发短信_发送内容, "");
     ui::SetEditText(d.编辑框_发短信_短信内容, "");
-    ui::SetEditText(d.编辑框_发短信_取号时间, "");
+    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
     ui::SetEditText(d.编辑框_发短信_取码状态, "");
 }
 

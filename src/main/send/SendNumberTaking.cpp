@@ -21,6 +21,7 @@
 #include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
+#include "ui/EditMoment.h"
 #include "ui/MessageBox.h"
 
 namespace lz::send {
@@ -71,8 +72,10 @@ void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
         return;
     }
     ui::SetLabelText(d.透明标签_发短信_号码所属, kRegionCaption + outcome.region);
-    // The status stays empty: that is what starts the result worker on this number.
-    ui::SetEditText(d.编辑框_发短信_取号时间, DateTimeText(ui::Now()));
+    // The status stays empty: that is what starts the result worker on this number, which
+    // measures its time on the moment kept beside the text.
+    const QDateTime taken = ui::Now();
+    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, DateTimeText(taken), taken);
 }
 
 void BeginTake(MainWindow& window, QPushButton* button) {
@@ -93,7 +96,7 @@ void TakeSendNumber(MainWindow& window) {
     ui::SetEditText(d.编辑框_发短信_获取号码, "");
     ui::SetLabelText(d.透明标签_发短信_号码所属, "");
     ui::SetEditText(d.编辑框_发短信_短信内容, "");
-    ui::SetEditText(d.编辑框_发短信_取号时间, "");
+    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
     ui::SetEditText(d.编辑框_发短信_取码状态, "");
     ui::SetLabelText(d.透明标签40, "");
     ui::SetEditText(d.编辑框_发短信_发送内容, "");
@@ -109,7 +112,7 @@ void TakeSpecifiedSendNumber(MainWindow& window) {
     ui::SetLabelText(d.透明标签_发短信_号码所属, "");
     ui::SetEditText(d.编辑框_发短信_取码状态, "");
     ui::SetEditText(d.编辑框_发短信_短信内容, "");
-    ui::SetEditText(d.编辑框_发短信_取号时间, "");
+    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
     ui::SetLabelText(d.透明标签40, "");
     ui::SetEditText(d.编辑框_发短信_发送内容, "");
 

@@ -8,7 +8,6 @@
 #include <optional>
 #include <random>
 
-#include "main/DateTimeText.h"
 #include "main/MainWindow.h"
 #include "main/TakeProject.h"
 #include "main/send/SendStatus.h"
@@ -18,6 +17,7 @@
 #include "service/TextOps.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
+#include "ui/EditMoment.h"
 #include "ui/Worker.h"
 
 namespace lz::send {
@@ -45,12 +45,12 @@ private:
         if (!project.AllowsMenu()) return;
         const std::string number = ui::EditText(d_.编辑框_发短信_获取号码);
         const std::string status = ui::EditText(d_.编辑框_发短信_取码状态);
-        const std::string takeTime = ui::EditText(d_.编辑框_发短信_取号时间);
-        if (takeTime.empty() || number.empty()) return;
+        const ui::TextAndMoment takeTime = ui::EditTextAndMoment(d_.编辑框_发短信_取号时间);
+        if (takeTime.text.empty() || number.empty()) return;
         if (Contains(status, kStoppedMarker) || Contains(status, kResultSent) ||
             Contains(status, kResultFailed))
             return;
-        if (SecondsSince(takeTime) > kGiveUpAfterSeconds) {
+        if (SecondsSince(takeTime.moment) > kGiveUpAfterSeconds) {
             ui::SetLabelText(d_.透明标签40, kTimedOutText);
             ui::SetEditText(d_.编辑框_发短信_取码状态, kTimedOutText);
             return;
@@ -91,9 +91,10 @@ private:
         return std::string(1, static_cast<char>('a' + std::uniform_int_distribution<int>(0, 25)(random_)));
     }
 
-    // A take time that cannot be read counts as long past, so the number is given up.
-    static qint64 SecondsSince(const std::string& takeTime) {
-        const std::optional<QDateTime> taken = ParseDateTimeText(takeTime);
+    // The time is measured on the take moment, not on its local text, which names two
+    // moments in the hour the clocks go back. A take time without its moment counts as
+    // long past, so the number is given up.
+    static qint64 SecondsSince(const std::optional<QDateTime>& taken) {
         return taken ? taken->secsTo(ui::Now()) : std::numeric_limits<qint64>::max();
     }
 
