@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThread>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -14,6 +14,12 @@ inline bool IsWindowThread() {
     return app && QThread::currentThread() == app->thread();
 }
 
+namespace detail {
+// Has the window thread run call and waits until it has, or until the application has
+// dropped it unrun on its way out.
+void RunOnWindowThreadAndWait(const std::function<void()>& call);
+}  // namespace detail
+
 // Runs f on the window thread and returns its result. From the window thread itself f
 // runs at once; from a worker the call waits until the window thread has carried it
 // out, so each call is one atomic control operation. Workers must never hold a lock
@@ -23,11 +29,10 @@ auto OnWindowThread(F&& f) -> std::invoke_result_t<F> {
     using Result = std::invoke_result_t<F>;
     if (IsWindowThread() || !QCoreApplication::instance()) return f();
     if constexpr (std::is_void_v<Result>) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::forward<F>(f), Qt::BlockingQueuedConnection);
+        detail::RunOnWindowThreadAndWait([&f] { f(); });
     } else {
         Result result{};
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [&result, &f] { result = f(); }, Qt::BlockingQueuedConnection);
+        detail::RunOnWindowThreadAndWait([&result, &f] { result = f(); });
         return result;
     }
 }
