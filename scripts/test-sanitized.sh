@@ -18,16 +18,22 @@ esac
 suppressions="$root/.ci/sanitizers"
 
 "$root/scripts/install-deps.sh"
+SECONDS=0
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANZETONG_SANITIZE="$sanitizers" >/dev/null
 cmake --build "$build" -j "$(nproc)"
+echo "sanitized build ($sanitizers): ${SECONDS}s"
 
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=0:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
 cd "$build"
 # The package test builds and installs a release tree of its own: nothing of it runs
 # under the sanitizers, so it is left to the ordinary run.
 args=(--output-on-failure -j "$(nproc)" --timeout 1200 -LE package)
 if [[ -n "$pattern" ]]; then args+=(-R "$pattern"); fi
-QT_QPA_PLATFORM=offscreen ctest "${args[@]}"
+SECONDS=0
+status=0
+QT_QPA_PLATFORM=offscreen ctest "${args[@]}" || status=$?
+echo "sanitized tests ($sanitizers): ${SECONDS}s"
+exit "$status"

@@ -10,6 +10,7 @@
 
 #include "app/ApplicationIdentity.h"
 #include "ui/Text.h"
+#include "ui/WindowThread.h"
 
 namespace lz {
 namespace {
@@ -37,30 +38,26 @@ void SendNotification(const QString& number, const QString& summary, const QStri
 
     QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("desktop-entry"), DesktopId()}};
-    notify << QString::fromUtf8(kProgramTitle) << NotificationOfNumber().value(number, 0u) << DesktopId() << summary
-           << body << QStringList() << hints << kServerDefaultTimeout;
+    notify << QString::fromUtf8(kProgramTitle) << NotificationOfNumber().value(number, 0u) << DesktopId()
+           << summary << body << QStringList() << hints << kServerDefaultTimeout;
 
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), QCoreApplication::instance());
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [number](QDBusPendingCallWatcher* call) {
-        // No service on the bus is an answer too: the desktop simply shows nothing.
-        const QDBusPendingReply<uint> reply = *call;
-        if (!reply.isError()) NotificationOfNumber().insert(number, reply.value());
-        call->deleteLater();
-    });
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [number](QDBusPendingCallWatcher* call) {
+                         // No service on the bus is an answer too: the desktop simply shows nothing.
+                         const QDBusPendingReply<uint> reply = *call;
+                         if (!reply.isError()) NotificationOfNumber().insert(number, reply.value());
+                         call->deleteLater();
+                     });
 }
 
 }  // namespace
 
 void NotifyCodeArrived(const std::string& number, const std::string& code, const std::string& sms) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
+    if (!QCoreApplication::instance()) return;
     QString summary = QStringLiteral("验证码 ") + ui::ShownText(code);
-    QMetaObject::invokeMethod(
-        app,
-        [number = ui::Q(number), summary = std::move(summary), body = BodyText(number, sms)] {
-            SendNotification(number, summary, body);
-        },
-        Qt::QueuedConnection);
+    ui::PostToWindowThread([number = ui::Q(number), summary = std::move(summary),
+                            body = BodyText(number, sms)] { SendNotification(number, summary, body); });
 }
 
 }  // namespace lz

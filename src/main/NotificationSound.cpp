@@ -8,6 +8,8 @@
 #include <QMediaDevices>
 #include <atomic>
 
+#include "ui/WindowThread.h"
+
 namespace lz {
 namespace {
 
@@ -48,8 +50,8 @@ void StartChime() {
 
 void PlayNotificationSound() {
     ++requests;
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        QMetaObject::invokeMethod(app, &StartChime, Qt::QueuedConnection);
+    if (QCoreApplication::instance()) {
+        ui::PostToWindowThread(&StartChime);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -15,7 +16,9 @@ namespace {
 // not built for them (a blocking queued connection orders by Qt's internal semaphore and
 // has its call object freed by the worker).
 struct PendingCall {
+    // The caller's call while it waits; a posted call is kept here.
     const std::function<void()>* call = nullptr;
+    std::function<void()> posted;
     std::mutex mutex;
     std::condition_variable finished;
     bool done = false;
@@ -31,6 +34,11 @@ struct PendingCall {
         finished.wait(lock, [this] { return done; });
     }
 };
+
+// Every call is counted here after its event is built and before it is queued; the window
+// thread reads the count before it touches an event. Qt's queue orders the two as well, but
+// out of sight of a race checker when Qt is not built for one.
+std::atomic<unsigned> callsQueued{0};
 
 const QEvent::Type kCallEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -54,6 +62,7 @@ public:
     using QObject::QObject;
 
     bool event(QEvent* event) override {
+        callsQueued.load(std::memory_order_acquire);
         if (event->type() != kCallEvent) return QObject::event(event);
         static_cast<CallEvent*>(event)->Run();
         return true;
@@ -69,13 +78,30 @@ void CreateReceiver() {
 }
 Q_COREAPP_STARTUP_FUNCTION(CreateReceiver)
 
+void Queue(const std::shared_ptr<PendingCall>& pending) {
+    auto* event = new CallEvent(pending);
+    callsQueued.fetch_add(1, std::memory_order_release);
+    QCoreApplication::postEvent(receiver, event);
+}
+
 }  // namespace
 
 void RunOnWindowThreadAndWait(const std::function<void()>& call) {
     auto pending = std::make_shared<PendingCall>();
     pending->call = &call;
-    QCoreApplication::postEvent(receiver, new CallEvent(pending));
+    Queue(pending);
     pending->Wait();
 }
 
 }  // namespace lz::ui::detail
+
+namespace lz::ui {
+
+void PostToWindowThread(std::function<void()> f) {
+    auto pending = std::make_shared<detail::PendingCall>();
+    pending->posted = std::move(f);
+    pending->call = &pending->posted;
+    detail::Queue(pending);
+}
+
+}  // namespace lz::ui

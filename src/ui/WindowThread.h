@@ -14,6 +14,10 @@ inline bool IsWindowThread() {
     return app && QThread::currentThread() == app->thread();
 }
 
+// Queues f to run on the window thread later and returns at once; f is dropped unrun when
+// the application goes first. For work a worker hands over without waiting for it.
+void PostToWindowThread(std::function<void()> f);
+
 namespace detail {
 // Has the window thread run call and waits until it has, or until the application has
 // dropped it unrun on its way out.
