@@ -139,8 +139,10 @@ TEST_F(SendResultWorkerTest, GivesUpAfterThreeHundredSecondsWithoutAskingButStil
         {"unexpected text waits for the limit", [](const QDateTime& at) { return TakenBefore(at, 301); },
          "号码已被平台回收", true},
         {"unreadable take time", [](const QDateTime&) { return std::string("昨天"); }, "", true},
-        {"take time without its moment", [](const QDateTime& at) { return TakenBefore(at, 10); }, "", true,
-         false},
+        {"typed-over take time is read from its text",
+         [](const QDateTime& at) { return TakenBefore(at, 10); }, "", false, false},
+        {"typed-over take time past the limit", [](const QDateTime& at) { return TakenBefore(at, 301); }, "",
+         true, false},
     };
     StartWorker();
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "main/DateTimeText.h"
 #include "main/MainWindow.h"
 #include "main/TakeProject.h"
 #include "main/send/SendStatus.h"
@@ -50,7 +51,7 @@ private:
         if (Contains(status, kStoppedMarker) || Contains(status, kResultSent) ||
             Contains(status, kResultFailed))
             return;
-        if (SecondsSince(takeTime.moment) > kGiveUpAfterSeconds) {
+        if (SecondsSince(takeTime) > kGiveUpAfterSeconds) {
             ui::SetLabelText(d_.透明标签40, kTimedOutText);
             ui::SetEditText(d_.编辑框_发短信_取码状态, kTimedOutText);
             return;
@@ -92,9 +93,12 @@ private:
     }
 
     // The time is measured on the take moment, not on its local text, which names two
-    // moments in the hour the clocks go back. A take time without its moment counts as
-    // long past, so the number is given up.
-    static qint64 SecondsSince(const std::optional<QDateTime>& taken) {
+    // moments in the hour the clocks go back. A take time the user typed over has no
+    // moment: then its text is read as before. One that cannot be read counts as long
+    // past, so the number is given up.
+    static qint64 SecondsSince(const ui::TextAndMoment& takeTime) {
+        const std::optional<QDateTime> taken =
+            takeTime.moment ? takeTime.moment : ParseDateTimeText(takeTime.text);
         return taken ? taken->secsTo(ui::Now()) : std::numeric_limits<qint64>::max();
     }
 
