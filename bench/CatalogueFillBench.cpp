@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "main/MainWindow.h"
 #include "main/MainWindowDesign.h"
 #include "service/AccountState.h"
@@ -33,12 +34,13 @@
 
 namespace {
 
+using lz::bench::Serve;
+using lz::bench::StallMeter;
+
 constexpr int kProjects = 20000;
 constexpr int kDefaultRuns = 5;
 constexpr double kStretchTargetMs = 50;
 constexpr double kAddedTargetMb = 15;
-constexpr const char* kUser = "bench01";
-constexpr const char* kPassword = "secret123";
 
 double ResidentMb() {
     long pages = 0;
@@ -57,48 +59,11 @@ double SettledResidentMb() {
     return ResidentMb();
 }
 
-// Measures the longest gap between two turns of the window thread's event loop.
-class StallMeter {
-public:
-    StallMeter() {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout,
-                         [this] { longest_ = std::max(longest_, sinceLast_.restart()); });
-    }
-    qint64 Measure(const std::function<void()>& work) {
-        longest_ = 0;
-        sinceLast_.start();
-        timer_.start();
-        work();
-        timer_.stop();
-        return std::max(longest_, sinceLast_.elapsed());
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer sinceLast_;
-    qint64 longest_ = 0;
-};
-
-// Serves window events for a while, or until done() holds.
-void Serve(
-    int ms, const std::function<bool()>& done = [] { return false; }) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms && !done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // One run of the real window: prints "stretch-ms added-mb rows".
 int WindowRun(QApplication& app) {
     lz::ui::MessageBox::SetTestMode(true);
     lz::sim::Simulator sim(lz::sim::SimOptions{.demoData = true});
-    lz::sim::Account account;
-    account.userName = kUser;
-    account.password = kPassword;
-    sim.AddAccount(account);
-    lz::test::PointClientAt(sim);
-    lz::AccountState::Instance().userName = kUser;
-    lz::AccountState::Instance().password = kPassword;
+    lz::bench::SignInBenchAccount(sim);
     // The window starts on an empty catalogue, so that the measured fill is its first.
     sim.WithState([](lz::sim::SimState& state) { state.projects.clear(); });
 

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "app/CallService.h"
 #include "service/AccountState.h"
 #include "service/ServiceCall.h"
@@ -26,10 +27,11 @@
 
 namespace {
 
+using lz::bench::kPassword;
+using lz::bench::kUser;
+
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kUser = "bench01";
-constexpr const char* kPassword = "secret123";
 // The balance: a short reply, so the figure is the cost of the call itself.
 constexpr const char* kMethod = "yh_gx";
 
@@ -104,13 +106,7 @@ int main(int argc, char** argv) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
 
     lz::sim::Simulator sim;
-    lz::sim::Account account;
-    account.userName = kUser;
-    account.password = kPassword;
-    sim.AddAccount(account);
-    lz::test::PointClientAt(sim);
-    lz::AccountState::Instance().userName = kUser;
-    lz::AccountState::Instance().password = kPassword;
+    lz::bench::SignInBenchAccount(sim);
     const std::string url = lz::ServiceUrl(kMethod, kUser, kPassword);
 
     Figures window{}, worker{};

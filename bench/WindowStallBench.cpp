@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchWindow.h"
 #include "main/DateTimeText.h"
 #include "main/MainWindow.h"
 #include "main/MainWindowDesign.h"
@@ -26,41 +27,12 @@
 
 namespace {
 
-constexpr const char* kUser = "bench01";
-constexpr const char* kPassword = "secret123";
+using lz::bench::Serve;
+using lz::bench::StallMeter;
 
-// Measures the longest gap between two turns of the window thread's event loop.
-class StallMeter {
-public:
-    StallMeter() {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, sinceLast_.restart());
-        });
-    }
-    qint64 Measure(const std::function<void()>& work) {
-        longest_ = 0;
-        sinceLast_.start();
-        timer_.start();
-        work();
-        timer_.stop();
-        return std::max(longest_, sinceLast_.elapsed());
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer sinceLast_;
-    qint64 longest_ = 0;
-};
-
-// Serves window events for a while, or until done() holds.
-void Serve(int ms, const std::function<bool()>& done = [] { return false; }) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms && !done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+std::string Refusal(size_t bytes) {
+    return "0|" + std::string(bytes - 2, 'x');
 }
-
-std::string Refusal(size_t bytes) { return "0|" + std::string(bytes - 2, 'x'); }
 
 }  // namespace
 
@@ -68,13 +40,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     lz::ui::MessageBox::SetTestMode(true);
     lz::sim::Simulator sim(lz::sim::SimOptions{.demoData = true});
-    lz::sim::Account account;
-    account.userName = kUser;
-    account.password = kPassword;
-    sim.AddAccount(account);
-    lz::test::PointClientAt(sim);
-    lz::AccountState::Instance().userName = kUser;
-    lz::AccountState::Instance().password = kPassword;
+    lz::bench::SignInBenchAccount(sim);
 
     auto* login = new QWidget;
     lz::MainWindow window(login);
