@@ -1,11 +1,11 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
+
+#include "support/LoopbackPort.h"
 
 namespace lz::test {
 
@@ -15,13 +15,7 @@ namespace lz::test {
 class RawSocket {
 public:
     explicit RawSocket(bool listening) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        port_ = BindToLoopback(fd_);
         if (listening) ::listen(fd_, 16);
     }
     ~RawSocket() { ::close(fd_); }

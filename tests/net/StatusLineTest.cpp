@@ -1,8 +1,6 @@
 // What a server puts in its status line decides whether a transfer counts at all: only a
 // status line that can be read gives a status and a reply.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <thread>
 
 #include "net/HttpRequest.h"
+#include "support/LoopbackPort.h"
 
 namespace lz {
 namespace {
@@ -18,13 +17,7 @@ namespace {
 class CannedServer {
 public:
     explicit CannedServer(std::string answer) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        port_ = test::BindToLoopback(fd_);
         ::listen(fd_, 1);
         thread_ = std::thread([this, answer = std::move(answer)] {
             const int connection = ::accept(fd_, nullptr, nullptr);
