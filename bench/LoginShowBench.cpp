@@ -5,15 +5,17 @@
 //   that window) to the window's first paint, as the program starts the login window;
 // - inside one process: from the start of creating the window (for the login window its
 //   construction and start-up sequence) to its first paint.
-// A second reference, the login window without its start-up sequence, tells the cost of
-// the start-up from that of Qt's first text controls (fonts, style), which the bare
-// window does not pay. Medians of several interleaved runs after a warm-up; the last line
+// Two more references tell the cost of the start-up from that of Qt's first text
+// (font configuration, font files, style), which the bare window does not pay: the same
+// bare window showing one label with the login's first caption, and the login window
+// without its start-up sequence. Medians of several interleaved runs after a warm-up; the last line
 // gives the ratios of the process figures. Target: 1.3x or less, also with the silent
 // server.
 //
 // Run: build/bench/LoginShowBench [runs]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -71,6 +73,12 @@ std::unique_ptr<QWidget> BareWindow() {
     return window;
 }
 
+std::unique_ptr<QWidget> BareWindowWithText() {
+    auto window = BareWindow();
+    new QLabel(QStringLiteral("用户名："), window.get());
+    return window;
+}
+
 std::unique_ptr<QWidget> LoginWindow() {
     auto window = std::make_unique<lz::LoginWindow>([](QWidget*) {});
     window->Start();
@@ -81,10 +89,10 @@ std::unique_ptr<QWidget> LoginWindowWithoutStartup() {
     return std::make_unique<lz::LoginWindow>([](QWidget*) {});
 }
 
-enum Kind { kBare, kControls, kLogin, kKinds };
-constexpr const char* kKindNames[kKinds] = {"bare", "controls", "login"};
-constexpr std::unique_ptr<QWidget> (*kCreate[kKinds])() = {BareWindow, LoginWindowWithoutStartup,
-                                                           LoginWindow};
+enum Kind { kBare, kText, kControls, kLogin, kKinds };
+constexpr const char* kKindNames[kKinds] = {"bare", "text", "controls", "login"};
+constexpr std::unique_ptr<QWidget> (*kCreate[kKinds])() = {BareWindow, BareWindowWithText,
+                                                           LoginWindowWithoutStartup, LoginWindow};
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -149,10 +157,10 @@ Figures MeasureInProcess(int runs) {
 
 void Print(const char* what, const Figures& figures, int runs) {
     std::printf(
-        "%s: bare window %.2f ms, login window without start-up %.2f ms, login window %.2f ms "
-        "(%.2fx bare, %.2fx without start-up; medians of %d)\n",
-        what, figures.ms[kBare], figures.ms[kControls], figures.ms[kLogin], figures.Ratio(kBare),
-        figures.Ratio(kControls), runs);
+        "%s: bare window %.2f ms, with one label %.2f ms, login window without start-up %.2f ms, "
+        "login window %.2f ms (%.2fx bare, %.2fx with one label, %.2fx without start-up; medians of %d)\n",
+        what, figures.ms[kBare], figures.ms[kText], figures.ms[kControls], figures.ms[kLogin],
+        figures.Ratio(kBare), figures.Ratio(kText), figures.Ratio(kControls), runs);
 }
 
 }  // namespace
@@ -183,7 +191,9 @@ int main(int argc, char** argv) {
 
     std::printf(
         "process start to first paint, login/bare: prompt %.2fx, silent %.2fx (target 1.3x); "
-        "login/without start-up: prompt %.2fx, silent %.2fx\n",
-        prompt.Ratio(kBare), silent.Ratio(kBare), prompt.Ratio(kControls), silent.Ratio(kControls));
+        "login/bare with one label: prompt %.2fx, silent %.2fx; login/without start-up: prompt %.2fx, "
+        "silent %.2fx\n",
+        prompt.Ratio(kBare), silent.Ratio(kBare), prompt.Ratio(kText), silent.Ratio(kText),
+        prompt.Ratio(kControls), silent.Ratio(kControls));
     return 0;
 }
