@@ -18,7 +18,8 @@ void LoadDemoData(SimState& state) {
     demo.userName = "demo01";
     demo.password = "demo123456";
     demo.balance = "100.00";
-    demo.withdrawable = "0.00";
+    // Enough to try a withdrawal (the smallest is 10 元) a few times.
+    demo.withdrawable = "80.00";
     demo.securityQuestion = "你初中的老师叫什么？";
     demo.securityAnswer = "李老师";
     demo.contactQq = "285647193";

@@ -181,7 +181,7 @@ TEST(DemoData, DemoAndMerchantAccountsCanSignIn) {
     const std::vector<std::string> fields = Fields(demo->Utf8());
     ASSERT_EQ(fields.size(), 11u);
     EXPECT_EQ(fields[0], "100.00");
-    EXPECT_EQ(fields[1], "0.00");
+    EXPECT_EQ(fields[1], "80.00");
     EXPECT_EQ(fields[9], "800012345");
     EXPECT_EQ(fields[10], "普通");
     EXPECT_NE(fields[8].find("\r\n"), std::string::npos);
