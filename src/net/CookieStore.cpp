@@ -140,19 +140,19 @@ CookieStore CookieStore::ForUser() {
     return CookieStore(directory.empty() ? fs::path() : directory / "cookies.txt");
 }
 
-bool CookieStore::Put(std::string_view url,
-                      const std::vector<std::pair<std::string, std::string>>& cookies) const {
+bool CookieStore::Put(std::string_view url, const std::vector<StoredCookie>& cookies) const {
     const std::optional<CookiePlace> place = PlaceOf(url);
     if (!place || file_.empty()) return false;
     std::lock_guard lock(FileMutex());
     Easy engine = LoadedEngine(file_);
     if (!engine) return false;
     bool added = false;
-    for (const auto& [name, value] : cookies) {
-        if (!Holdable(name, value)) continue;
-        // A host-only, non-secure session line: domain, subdomains, path, secure, expiry, name, value.
-        const std::string line =
-            place->host + "\tFALSE\t" + place->path + "\tFALSE\t0\t" + name + "\t" + value;
+    for (const StoredCookie& cookie : cookies) {
+        if (!Holdable(cookie.name, cookie.value)) continue;
+        // A host-only session line: domain, subdomains, path, secure, expiry, name, value.
+        const std::string line = place->host + "\tFALSE\t" + place->path + "\t" +
+                                 (cookie.secure ? "TRUE" : "FALSE") + "\t0\t" + cookie.name + "\t" +
+                                 cookie.value;
         added = curl_easy_setopt(engine.get(), CURLOPT_COOKIELIST, line.c_str()) == CURLE_OK || added;
     }
     if (!added) return false;

@@ -168,16 +168,17 @@ void HttpRequest::MergeSetCookies(bool keepRemoved) {
 }
 
 void HttpRequest::StoreSetCookies(bool keepRemoved) {
-    std::vector<std::pair<std::string, std::string>> written;
-    for (const std::string& cookie : SetCookieTexts(GetAllResponseHeaders())) {
+    std::vector<StoredCookie> written;
+    for (const SetCookieLine& line : SetCookieLines(GetAllResponseHeaders())) {
+        const std::string& cookie = line.cookie;
         const size_t equals = cookie.find('=');
         if (equals == std::string::npos) continue;
         std::string name = cookie.substr(0, equals);
         std::string value = cookie.substr(equals + 1);
         if (HasRemovalMarker(cookie)) {
-            if (!keepRemoved) written.emplace_back(std::move(name), std::string());
+            if (!keepRemoved) written.push_back({std::move(name), std::string(), line.secure});
         } else if (!keepRemoved || value.find_first_not_of(" \t") != std::string::npos) {
-            written.emplace_back(std::move(name), std::move(value));
+            written.push_back({std::move(name), std::move(value), line.secure});
         }
     }
     if (written.empty()) return;
@@ -186,14 +187,14 @@ void HttpRequest::StoreSetCookies(bool keepRemoved) {
 }
 
 void HttpRequest::StoreCookieText(std::string_view text) {
-    std::vector<std::pair<std::string, std::string>> written;
+    std::vector<StoredCookie> written;
     while (!text.empty()) {
         const size_t cut = text.find(';');
         const std::string_view piece = WithoutLeadingBlanks(text.substr(0, cut));
         text = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
         const size_t equals = piece.find('=');
         if (equals != std::string_view::npos)
-            written.emplace_back(piece.substr(0, equals), piece.substr(equals + 1));
+            written.push_back({std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1))});
     }
     if (!written.empty()) CookieStore::ForUser().Put(WireUrl(url_), written);
 }

@@ -159,6 +159,30 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Empty", "", {}, ""}),
     [](const auto& info) { return info.param.name; });
 
+struct SecureCase {
+    const char* name;
+    std::string line;
+    bool secure;
+};
+
+class SecureAttributeTest : public testing::TestWithParam<SecureCase> {};
+
+TEST_P(SecureAttributeTest, OnlyAnAttributeNamedSecureCounts) {
+    const std::vector<SetCookieLine> lines = SetCookieLines("Set-Cookie: " + GetParam().line + "\r\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].cookie, "s=1");
+    EXPECT_EQ(lines[0].secure, GetParam().secure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SecureAttributeTest,
+    testing::Values(SecureCase{"Plain", "s=1", false}, SecureCase{"Secure", "s=1; Secure", true},
+                    SecureCase{"AnyCaseAndBlanks", "s=1; path=/;  sEcUrE ; HttpOnly", true},
+                    SecureCase{"WithValue", "s=1; Secure=no", true},
+                    SecureCase{"InsideAnotherAttribute", "s=1; path=/Secure", false},
+                    SecureCase{"LongerName", "s=1; Secured", false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(ResponseCookieTest, FindsTheNamedCookieWithOrWithoutBlank) {
     const std::string headers =
         "Set-Cookie: ab=1\r\nSet-Cookie:a=2; path=/\r\nSet-Cookie: gone=deleted\r\nSet-Cookie: c=3";
