@@ -1,5 +1,7 @@
 #include "net/HttpRequest.h"
 
+#include <curl/curl.h>
+
 #include <utility>
 #include <vector>
 
@@ -9,8 +11,8 @@
 #include "net/CurlTransfer.h"
 #include "net/ResponseDecoding.h"
 #include "net/ResponseHeaderText.h"
-#include "net/UrlParts.h"
 #include "net/ResponseHeaders.h"
+#include "net/UrlParts.h"
 #include "service/Gbk.h"
 
 namespace lz {
@@ -103,6 +105,7 @@ void HttpRequest::Open(std::string_view method, std::string_view url, bool async
         contentTypeSet_ = false;
     }
     url_ = WithScheme(url);
+    awayFromOrigin_ = false;
     if (cookieMode_ > 0 && cookiesChanged_) {
         // A fresh transfer object, so that no cookie of the last response rides along.
         // It keeps the caller's time-outs: losing them would turn a short wait into the
@@ -151,13 +154,17 @@ void HttpRequest::BeforeSend() {
         SetCredentials(proxyUser_, proxyPassword_, 1);
         proxyCredentialsPending_ = false;
     }
-    if (cookieMode_ == 1) ApplyJarCookieHeader();
+    // The jar and the server credentials belong to the origin the caller opened; a hop
+    // elsewhere gets neither. (The store sends each host its own cookies.)
+    if (awayFromOrigin_) transfer_->WithholdServerCredentials();
+    if (cookieMode_ == 1 && !awayFromOrigin_) ApplyJarCookieHeader();
     if (cookieMode_ == 2) ApplyStoreCookieHeader();
 }
 
 void HttpRequest::AfterResponse(bool keepRemoved) {
     if (async_ || cookieMode_ == 0) return;
-    if (cookieMode_ == 1) MergeSetCookies(keepRemoved);
+    // What another origin sets would go to the caller's origin with the jar.
+    if (cookieMode_ == 1 && !awayFromOrigin_) MergeSetCookies(keepRemoved);
     if (cookieMode_ == 2) StoreSetCookies(keepRemoved);
     if (followRedirects_) FollowRedirect(keepRemoved);
 }
@@ -215,13 +222,24 @@ void HttpRequest::FollowRedirect(bool keepRemoved) {
     // describes the answer itself. Other schemes than http and https are not followed.
     const int status = Status();
     const bool redirected = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-    const std::string location = redirected ? RedirectLocation(true) : std::string();
-    if (HasHttpScheme(location) && ++redirectCount_ <= kMaxOwnRedirects) {
-        Open("GET", location);
-        SendWith(std::nullopt, keepRemoved);
+    const std::string location = redirected ? RedirectLocation(false) : std::string();
+    const std::optional<std::string> target = AbsoluteLocation(location, WireUrl(url_));
+    const bool followed = !location.empty() && (!target || HasHttpScheme(*target));
+    if (!followed || ++redirectCount_ > kMaxOwnRedirects) {
+        redirectCount_ = 0;
         return;
     }
-    redirectCount_ = 0;
+    if (!target) {
+        // Nowhere to go (an http URL without a host, say): the hop fails as libcurl fails
+        // a redirect it cannot follow.
+        transfer_->FailUnsent(CURLE_URL_MALFORMAT);
+        redirectCount_ = 0;
+        return;
+    }
+    if (redirectCount_ == 1) chainOrigin_ = WireUrl(url_);
+    Open("GET", *target);
+    awayFromOrigin_ = !SameOrigin(WireUrl(url_), chainOrigin_);
+    SendWith(std::nullopt, keepRemoved);
 }
 
 bool HttpRequest::WaitForResponse(int timeoutMs) {
@@ -280,7 +298,7 @@ std::string HttpRequest::ResponseCookie(std::string_view name) const {
 
 std::string HttpRequest::RedirectLocation(bool absolute) const {
     const std::string location = LocationValue(GetAllResponseHeaders());
-    return absolute ? AbsoluteLocation(location, url_) : location;
+    return absolute ? AbsoluteLocation(location, WireUrl(url_)).value_or(std::string()) : location;
 }
 
 void HttpRequest::SetProxy(std::string_view server, std::string_view user, std::string_view password) {

@@ -190,6 +190,10 @@ private:
     bool followRedirects_ = true;
     int redirectCount_ = 0;
     bool platformRedirects_ = true;
+    // The URL that answered the first redirect of the chain under way, as it went on the
+    // wire, and whether the current hop has left its origin.
+    std::string chainOrigin_;
+    bool awayFromOrigin_ = false;
 };
 
 }  // namespace lz
