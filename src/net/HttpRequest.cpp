@@ -230,8 +230,8 @@ void HttpRequest::FollowRedirect(bool keepRemoved) {
         return;
     }
     if (!target) {
-        // Nowhere to go (an http URL without a host, say): the hop fails as libcurl fails
-        // a redirect it cannot follow.
+        // Nowhere to go (an http URL without a host, say): the hop fails as a request does
+        // whose URL libcurl cannot read.
         transfer_->FailUnsent(CURLE_URL_MALFORMAT);
         redirectCount_ = 0;
         return;
