@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         before = std::move(reread);
     }
 
-    const std::vector<std::pair<std::string, std::string>> cookie{{std::string(name), std::string(value)}};
+    const std::vector<lz::StoredCookie> cookie{{std::string(name), std::string(value)}};
     if (!store.Put(url, cookie)) {
         LZ_FUZZ_CHECK(Sorted(store.Lines()) == Sorted(before));
         return 0;

@@ -1,6 +1,6 @@
-// Where a redirect leads: the Location header of a response, made absolute against the
-// URL that was asked for, and the URL the next hop then puts on the wire. Input: the URL
-// asked for and the raw response header bytes, separated by two NUL bytes.
+// Where a redirect leads: the Location header of a response, resolved against the URL that
+// was asked for as it went on the wire, and the URL the next hop then puts on the wire.
+// Input: the URL asked for and the raw response header bytes, separated by two NUL bytes.
 #include <curl/curl.h>
 
 #include <cstddef>
@@ -31,11 +31,11 @@ struct UrlDeleter {
 };
 
 // A part of this URL as libcurl reads it when it connects; nothing when it reads no URL.
-std::optional<std::string> PartOf(const std::string& url, CURLUPart part) {
+std::optional<std::string> PartOf(const std::string& url, CURLUPart part, unsigned flags = 0) {
     std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
     char* text = nullptr;
     if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(handle.get(), part, &text, 0) != CURLUE_OK)
+        curl_url_get(handle.get(), part, &text, flags) != CURLUE_OK)
         return std::nullopt;
     std::string value = text;
     curl_free(text);
@@ -63,26 +63,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LZ_FUZZ_CHECK(parts->path.starts_with('/'));
     }
 
-    const std::string absolute = lz::AbsoluteLocation(location, url);
-    if (location.empty() || !lz::HasHttpScheme(absolute)) return 0;
-    // The next hop: one token of printable ASCII on the request line.
-    const std::string wire = lz::HttpRequest::WireUrl(absolute);
+    const std::string base = lz::HttpRequest::WireUrl(url);
+    const std::optional<std::string> absolute = lz::AbsoluteLocation(location, base);
+    if (location.empty() || !absolute || !lz::HasHttpScheme(*absolute)) return 0;
+    // The next hop: one token of printable ASCII on the request line, and no fragment.
+    const std::string wire = lz::HttpRequest::WireUrl(*absolute);
     LZ_FUZZ_CHECK(IsPrintableAsciiWithoutSpace(wire));
+    LZ_FUZZ_CHECK(absolute->find('#') == std::string::npos);
 
+    // A Location with a host of its own leads to that host, the one before any fragment:
+    // "http://b#@c/" leads to b, never to c.
+    const std::string reference = location.substr(0, location.find('#'));
+    if (lz::HasHttpScheme(location) || location.starts_with("//")) {
+        const std::optional<std::string> named =
+            HostOf(lz::HttpRequest::WireUrl((location.starts_with("//") ? "http:" : "") + reference));
+        if (named) LZ_FUZZ_CHECK(HostOf(wire) == named);
+        return 0;
+    }
     // A Location without a host of its own ("/path", "path", "?query") leads to the host
     // that was asked, never to another one.
-    const bool namesHost = lz::HasHttpScheme(location) || location.starts_with("//");
     // (A URL that names no host to us, "http:///x" say, is left out: libcurl reads a host
     // into it that nobody meant.)
-    if (!namesHost && lz::HasHttpScheme(url) && !parts->host.empty()) {
-        const std::optional<std::string> asked = HostOf(lz::HttpRequest::WireUrl(url));
+    if (lz::HasHttpScheme(url) && !parts->host.empty()) {
+        const std::optional<std::string> asked = HostOf(base);
         if (asked && !asked->empty()) LZ_FUZZ_CHECK(HostOf(wire) == asked);
     }
-    // "/path" keeps its path, whatever the URL asked carried after its host.
-    if (location.starts_with('/') && !location.starts_with("//") && lz::HasHttpScheme(url)) {
+    // "/path" keeps its path (dot segments removed), whatever the URL asked carried after its
+    // host; escapes are compared by what they stand for.
+    if (location.starts_with('/') && lz::HasHttpScheme(url)) {
         const std::optional<std::string> path =
-            PartOf(lz::HttpRequest::WireUrl("http://h" + location), CURLUPART_PATH);
-        if (path && PartOf(wire, CURLUPART_HOST)) LZ_FUZZ_CHECK(PartOf(wire, CURLUPART_PATH) == path);
+            PartOf(lz::HttpRequest::WireUrl("http://h" + reference), CURLUPART_PATH, CURLU_URLDECODE);
+        if (path && PartOf(wire, CURLUPART_HOST))
+            LZ_FUZZ_CHECK(PartOf(wire, CURLUPART_PATH, CURLU_URLDECODE) == path);
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "net/AsciiCase.h"
+#include "net/CurlUrl.h"
 
 namespace lz {
 namespace {
@@ -32,10 +33,6 @@ struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
-
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
 
 // A handle used only for its cookie engine, holding what the file holds.
 Easy LoadedEngine(const fs::path& file) {
@@ -60,14 +57,6 @@ std::vector<std::string> EngineLines(CURL* easy) {
     return lines;
 }
 
-std::optional<std::string> UrlPart(CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return std::nullopt;
-    std::string value(text);
-    curl_free(text);
-    return value;
-}
-
 // Where a cookie set for this URL applies: its host, and the directory of its path.
 struct CookiePlace {
     std::string host;
@@ -75,9 +64,8 @@ struct CookiePlace {
 };
 
 std::optional<CookiePlace> PlaceOf(std::string_view text) {
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), 0) != CURLUE_OK)
-        return std::nullopt;
+    const CurlUrl url = ParsedUrl(text);
+    if (!url) return std::nullopt;
     const std::optional<std::string> host = UrlPart(url.get(), CURLUPART_HOST);
     const std::string path = UrlPart(url.get(), CURLUPART_PATH).value_or("/");
     // libcurl's file reads a leading dot of a domain as "and its subdomains" and drops it,
@@ -152,19 +140,19 @@ CookieStore CookieStore::ForUser() {
     return CookieStore(directory.empty() ? fs::path() : directory / "cookies.txt");
 }
 
-bool CookieStore::Put(std::string_view url,
-                      const std::vector<std::pair<std::string, std::string>>& cookies) const {
+bool CookieStore::Put(std::string_view url, const std::vector<StoredCookie>& cookies) const {
     const std::optional<CookiePlace> place = PlaceOf(url);
     if (!place || file_.empty()) return false;
     std::lock_guard lock(FileMutex());
     Easy engine = LoadedEngine(file_);
     if (!engine) return false;
     bool added = false;
-    for (const auto& [name, value] : cookies) {
-        if (!Holdable(name, value)) continue;
-        // A host-only, non-secure session line: domain, subdomains, path, secure, expiry, name, value.
-        const std::string line =
-            place->host + "\tFALSE\t" + place->path + "\tFALSE\t0\t" + name + "\t" + value;
+    for (const StoredCookie& cookie : cookies) {
+        if (!Holdable(cookie.name, cookie.value)) continue;
+        // A host-only session line: domain, subdomains, path, secure, expiry, name, value.
+        const std::string line = place->host + "\tFALSE\t" + place->path + "\t" +
+                                 (cookie.secure ? "TRUE" : "FALSE") + "\t0\t" + cookie.name + "\t" +
+                                 cookie.value;
         added = curl_easy_setopt(engine.get(), CURLOPT_COOKIELIST, line.c_str()) == CURLE_OK || added;
     }
     if (!added) return false;

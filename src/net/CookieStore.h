@@ -3,10 +3,16 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace lz {
+
+struct StoredCookie {
+    std::string name;
+    std::string value;
+    // Sent over https only.
+    bool secure = false;
+};
 
 // The persistent per-user cookie store: cookies keyed by the URL they were set for, kept
 // in libcurl's cookie file format and matched to requests by libcurl's own cookie engine
@@ -21,12 +27,12 @@ public:
     // directory ($XDG_DATA_HOME/lanzetong, by default ~/.local/share/lanzetong).
     static CookieStore ForUser();
 
-    // Stores name=value pairs for the host of url and the directory of its path (as a
-    // browser does for a cookie without Domain and Path), replacing cookies of the same
-    // names there. Pairs that the file format or a Cookie header cannot hold (an empty
-    // name, a tab, a line break, a NUL or a ";", an "=" in the name) are skipped. False when
-    // nothing could be written.
-    bool Put(std::string_view url, const std::vector<std::pair<std::string, std::string>>& cookies) const;
+    // Stores cookies for the host of url and the directory of its path (as a browser does
+    // for a cookie without Domain and Path), replacing cookies of the same names there.
+    // Cookies that the file format or a Cookie header cannot hold (an empty name, a tab, a
+    // line break, a NUL or a ";", an "=" in the name) are skipped. False when nothing could
+    // be written.
+    bool Put(std::string_view url, const std::vector<StoredCookie>& cookies) const;
 
     // Every stored cookie as one line of libcurl's cookie file format.
     std::vector<std::string> Lines() const;

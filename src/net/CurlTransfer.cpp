@@ -156,6 +156,7 @@ void CurlTransfer::Open(std::string_view method, std::string wireUrl) {
     url_ = std::move(wireUrl);
     requestHeaders_.clear();
     engineCookies_.reset();
+    serverCredentialsWithheld_ = false;
     std::lock_guard lock(mutex_);
     response_ = {};
 }
@@ -232,6 +233,11 @@ void CurlTransfer::Send(std::optional<std::string> body, bool async) {
     }
 }
 
+void CurlTransfer::FailUnsent(int code) {
+    Abort();
+    Finish(code, {});
+}
+
 void CurlTransfer::Configure(std::optional<std::string> body) {
     curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
 
@@ -271,8 +277,9 @@ void CurlTransfer::Configure(std::optional<std::string> body) {
     // An explicit proxy has no bypass list, whatever no_proxy says.
     static const std::string noBypass;
     SetText(easy_, CURLOPT_NOPROXY, proxy_ ? &noBypass : nullptr);
-    SetText(easy_, CURLOPT_USERNAME, serverCredentials_ ? &serverCredentials_->user : nullptr);
-    SetText(easy_, CURLOPT_PASSWORD, serverCredentials_ ? &serverCredentials_->password : nullptr);
+    const bool withCredentials = serverCredentials_ && !serverCredentialsWithheld_;
+    SetText(easy_, CURLOPT_USERNAME, withCredentials ? &serverCredentials_->user : nullptr);
+    SetText(easy_, CURLOPT_PASSWORD, withCredentials ? &serverCredentials_->password : nullptr);
     SetText(easy_, CURLOPT_PROXYUSERNAME, proxyCredentials_ ? &proxyCredentials_->user : nullptr);
     SetText(easy_, CURLOPT_PROXYPASSWORD, proxyCredentials_ ? &proxyCredentials_->password : nullptr);
     SetText(easy_, CURLOPT_SSLCERT, clientCertificate_.empty() ? nullptr : &clientCertificate_);

@@ -57,6 +57,8 @@ public:
     // Replaces a header of the same name (letter case ignored); an empty value removes it.
     void SetRequestHeader(std::string_view name, std::string_view value);
     void Send(std::optional<std::string> body, bool async);
+    // Ends the request as a failed transfer with this curl error, without sending it.
+    void FailUnsent(int code);
     bool WaitForResponse(int timeoutMs);
     // Cancels a background transfer and waits for its thread to end.
     void Abort();
@@ -71,6 +73,8 @@ public:
     // An empty user with an empty password means no credentials.
     void SetServerCredentials(std::string_view user, std::string_view password);
     void SetProxyCredentials(std::string_view user, std::string_view password);
+    // The server credentials stay out of this request (Open lets them in again).
+    void WithholdServerCredentials() { serverCredentialsWithheld_ = true; }
     void SetClientCertificate(std::string_view file) { clientCertificate_ = std::string(file); }
     void SetOption(int number, std::string value) { options_[number] = std::move(value); }
     std::string Option(int number) const;
@@ -106,6 +110,7 @@ private:
     std::string body_;
     std::optional<std::string> proxy_;
     std::optional<TransferCredentials> serverCredentials_;
+    bool serverCredentialsWithheld_ = false;
     std::optional<TransferCredentials> proxyCredentials_;
     std::string clientCertificate_;
     std::map<int, std::string> options_;

@@ -1,5 +1,7 @@
 #include "net/HttpRequest.h"
 
+#include <curl/curl.h>
+
 #include <utility>
 #include <vector>
 
@@ -9,8 +11,8 @@
 #include "net/CurlTransfer.h"
 #include "net/ResponseDecoding.h"
 #include "net/ResponseHeaderText.h"
-#include "net/UrlParts.h"
 #include "net/ResponseHeaders.h"
+#include "net/UrlParts.h"
 #include "service/Gbk.h"
 
 namespace lz {
@@ -103,6 +105,7 @@ void HttpRequest::Open(std::string_view method, std::string_view url, bool async
         contentTypeSet_ = false;
     }
     url_ = WithScheme(url);
+    awayFromOrigin_ = false;
     if (cookieMode_ > 0 && cookiesChanged_) {
         // A fresh transfer object, so that no cookie of the last response rides along.
         // It keeps the caller's time-outs: losing them would turn a short wait into the
@@ -151,13 +154,17 @@ void HttpRequest::BeforeSend() {
         SetCredentials(proxyUser_, proxyPassword_, 1);
         proxyCredentialsPending_ = false;
     }
-    if (cookieMode_ == 1) ApplyJarCookieHeader();
+    // The jar and the server credentials belong to the origin the caller opened; a hop
+    // elsewhere gets neither. (The store sends each host its own cookies.)
+    if (awayFromOrigin_) transfer_->WithholdServerCredentials();
+    if (cookieMode_ == 1 && !awayFromOrigin_) ApplyJarCookieHeader();
     if (cookieMode_ == 2) ApplyStoreCookieHeader();
 }
 
 void HttpRequest::AfterResponse(bool keepRemoved) {
     if (async_ || cookieMode_ == 0) return;
-    if (cookieMode_ == 1) MergeSetCookies(keepRemoved);
+    // What another origin sets would go to the caller's origin with the jar.
+    if (cookieMode_ == 1 && !awayFromOrigin_) MergeSetCookies(keepRemoved);
     if (cookieMode_ == 2) StoreSetCookies(keepRemoved);
     if (followRedirects_) FollowRedirect(keepRemoved);
 }
@@ -168,16 +175,17 @@ void HttpRequest::MergeSetCookies(bool keepRemoved) {
 }
 
 void HttpRequest::StoreSetCookies(bool keepRemoved) {
-    std::vector<std::pair<std::string, std::string>> written;
-    for (const std::string& cookie : SetCookieTexts(GetAllResponseHeaders())) {
+    std::vector<StoredCookie> written;
+    for (const SetCookieLine& line : SetCookieLines(GetAllResponseHeaders())) {
+        const std::string& cookie = line.cookie;
         const size_t equals = cookie.find('=');
         if (equals == std::string::npos) continue;
         std::string name = cookie.substr(0, equals);
         std::string value = cookie.substr(equals + 1);
         if (HasRemovalMarker(cookie)) {
-            if (!keepRemoved) written.emplace_back(std::move(name), std::string());
+            if (!keepRemoved) written.push_back({std::move(name), std::string(), line.secure});
         } else if (!keepRemoved || value.find_first_not_of(" \t") != std::string::npos) {
-            written.emplace_back(std::move(name), std::move(value));
+            written.push_back({std::move(name), std::move(value), line.secure});
         }
     }
     if (written.empty()) return;
@@ -186,14 +194,14 @@ void HttpRequest::StoreSetCookies(bool keepRemoved) {
 }
 
 void HttpRequest::StoreCookieText(std::string_view text) {
-    std::vector<std::pair<std::string, std::string>> written;
+    std::vector<StoredCookie> written;
     while (!text.empty()) {
         const size_t cut = text.find(';');
         const std::string_view piece = WithoutLeadingBlanks(text.substr(0, cut));
         text = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
         const size_t equals = piece.find('=');
         if (equals != std::string_view::npos)
-            written.emplace_back(piece.substr(0, equals), piece.substr(equals + 1));
+            written.push_back({std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1))});
     }
     if (!written.empty()) CookieStore::ForUser().Put(WireUrl(url_), written);
 }
@@ -214,13 +222,24 @@ void HttpRequest::FollowRedirect(bool keepRemoved) {
     // describes the answer itself. Other schemes than http and https are not followed.
     const int status = Status();
     const bool redirected = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-    const std::string location = redirected ? RedirectLocation(true) : std::string();
-    if (HasHttpScheme(location) && ++redirectCount_ <= kMaxOwnRedirects) {
-        Open("GET", location);
-        SendWith(std::nullopt, keepRemoved);
+    const std::string location = redirected ? RedirectLocation(false) : std::string();
+    const std::optional<std::string> target = AbsoluteLocation(location, WireUrl(url_));
+    const bool followed = !location.empty() && (!target || HasHttpScheme(*target));
+    if (!followed || ++redirectCount_ > kMaxOwnRedirects) {
+        redirectCount_ = 0;
         return;
     }
-    redirectCount_ = 0;
+    if (!target) {
+        // Nowhere to go (an http URL without a host, say): the hop fails as a request does
+        // whose URL libcurl cannot read.
+        transfer_->FailUnsent(CURLE_URL_MALFORMAT);
+        redirectCount_ = 0;
+        return;
+    }
+    if (redirectCount_ == 1) chainOrigin_ = WireUrl(url_);
+    Open("GET", *target);
+    awayFromOrigin_ = !SameOrigin(WireUrl(url_), chainOrigin_);
+    SendWith(std::nullopt, keepRemoved);
 }
 
 bool HttpRequest::WaitForResponse(int timeoutMs) {
@@ -279,7 +298,7 @@ std::string HttpRequest::ResponseCookie(std::string_view name) const {
 
 std::string HttpRequest::RedirectLocation(bool absolute) const {
     const std::string location = LocationValue(GetAllResponseHeaders());
-    return absolute ? AbsoluteLocation(location, url_) : location;
+    return absolute ? AbsoluteLocation(location, WireUrl(url_)).value_or(std::string()) : location;
 }
 
 void HttpRequest::SetProxy(std::string_view server, std::string_view user, std::string_view password) {

@@ -60,7 +60,9 @@ public:
     void KeepConnections(bool on = true) { keepConnections_ = on; }
     // 0 none, 1 own cookie jar, 2 persistent cookie store; anything else means 0.
     // In modes 1 and 2 every response passes its cookies to the jar or the store and the
-    // object follows redirects itself, hop by hop, each hop a GET without body.
+    // object follows redirects itself, hop by hop, each hop a GET without body. The jar and
+    // the server credentials go only to the origin (scheme, host, port) the caller opened,
+    // and only its responses reach the jar; the store sends each host its own cookies.
     void SetCookieMode(int mode = 1);
     int CookieMode() const { return cookieMode_; }
 
@@ -92,7 +94,8 @@ public:
     std::string ResponseCookies() const;
     // The value the response sets for the named cookie; empty when it sets none.
     std::string ResponseCookie(std::string_view name) const;
-    // The response's Location; with absolute set made absolute against Url().
+    // The response's Location; with absolute set resolved against Url() as it went on the
+    // wire (see AbsoluteLocation), and empty when it names no place to go.
     std::string RedirectLocation(bool absolute) const;
 
     void SetProxy(std::string_view server, std::string_view user = {}, std::string_view password = {});
@@ -190,6 +193,10 @@ private:
     bool followRedirects_ = true;
     int redirectCount_ = 0;
     bool platformRedirects_ = true;
+    // The URL that answered the first redirect of the chain under way, as it went on the
+    // wire, and whether the current hop has left its origin.
+    std::string chainOrigin_;
+    bool awayFromOrigin_ = false;
 };
 
 }  // namespace lz

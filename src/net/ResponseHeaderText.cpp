@@ -40,15 +40,30 @@ std::string_view UpToSemicolon(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> SetCookieTexts(std::string_view headers) {
+std::vector<SetCookieLine> SetCookieLines(std::string_view headers) {
     constexpr std::string_view kName = "Set-Cookie:";
-    std::vector<std::string> cookies;
-    ForEachCompleteLine(headers, [&cookies, kName](std::string_view line) {
+    std::vector<SetCookieLine> lines;
+    ForEachCompleteLine(headers, [&lines, kName](std::string_view line) {
         if (!StartsWithIgnoringCase(line, kName)) return false;
-        const std::string_view cookie = WithoutLeadingBlanks(UpToSemicolon(line.substr(kName.size())));
-        if (!cookie.empty()) cookies.emplace_back(cookie);
+        line.remove_prefix(kName.size());
+        const std::string_view cookie = WithoutLeadingBlanks(UpToSemicolon(line));
+        if (cookie.empty()) return false;
+        bool secure = false;
+        for (size_t cut = line.find(';'); cut != std::string_view::npos; cut = line.find(';')) {
+            line.remove_prefix(cut + 1);
+            const std::string_view attribute = UpToSemicolon(line);
+            secure = secure ||
+                     EqualsIgnoringCase(WithoutBlanks(attribute.substr(0, attribute.find('='))), "Secure");
+        }
+        lines.push_back({std::string(cookie), secure});
         return false;
     });
+    return lines;
+}
+
+std::vector<std::string> SetCookieTexts(std::string_view headers) {
+    std::vector<std::string> cookies;
+    for (SetCookieLine& line : SetCookieLines(headers)) cookies.push_back(std::move(line.cookie));
     return cookies;
 }
 

@@ -14,6 +14,14 @@ namespace lz {
 // up to the first ";" (or the line end), leading blanks removed. Empty texts are skipped.
 std::vector<std::string> SetCookieTexts(std::string_view headers);
 
+struct SetCookieLine {
+    std::string cookie;   // as SetCookieTexts gives it
+    bool secure = false;  // an attribute after it is named "Secure" (letter case ignored)
+};
+
+// The lines of SetCookieTexts, each with the one attribute the cookie store keeps.
+std::vector<SetCookieLine> SetCookieLines(std::string_view headers);
+
 // Every cookie text without a removal marker, joined by "; ".
 std::string ResponseCookiesText(std::string_view headers);
 

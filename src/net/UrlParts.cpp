@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "net/AsciiCase.h"
+#include "net/CurlUrl.h"
 
 namespace lz {
 namespace {
@@ -17,17 +18,46 @@ std::optional<int> PortNumber(std::string_view text) {
     return port;
 }
 
-// A scheme of its own ("ftp:", "javascript:"): letters, then letters, digits, "+", "-" or
-// ".", then ":" before any "/", "?" or "#".
-bool HasOtherScheme(std::string_view location) {
-    const size_t colon = location.find(':');
-    if (colon == 0 || colon == std::string_view::npos) return false;
-    if (location.find_first_of("/?#") < colon) return false;
-    if (!std::isalpha(static_cast<unsigned char>(location[0]))) return false;
-    for (char c : location.substr(0, colon)) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+// The scheme a reference starts with (RFC 3986: a letter, then letters, digits, "+", "-" or
+// "."; then ":" before any "/", "?" or "#"); empty when it starts with none.
+std::string_view SchemeOf(std::string_view reference) {
+    const size_t colon = reference.find(':');
+    if (colon == 0 || colon == std::string_view::npos) return {};
+    if (reference.find_first_of("/?#") < colon) return {};
+    if (!std::isalpha(static_cast<unsigned char>(reference[0]))) return {};
+    for (char c : reference.substr(0, colon)) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return {};
     }
-    return true;
+    return reference.substr(0, colon);
+}
+
+// libcurl, as browsers do, reads "http:///x" and "http:/x" as naming the host x. RFC 3986
+// reads an empty authority in the one and none at all in the other, and an http URL without
+// a host names no place.
+bool NamesNoHost(std::string_view reference, std::string_view scheme) {
+    if (!scheme.empty()) {
+        reference.remove_prefix(scheme.size() + 1);
+        if (!reference.starts_with("//")) return true;
+    }
+    if (!reference.starts_with("//")) return false;
+    return reference.substr(2, reference.find_first_of("/?", 2) - 2).empty();
+}
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+    bool operator==(const Origin&) const = default;
+};
+
+std::optional<Origin> OriginOf(std::string_view url) {
+    const CurlUrl parsed = ParsedUrl(url);
+    if (!parsed) return std::nullopt;
+    const std::optional<std::string> scheme = UrlPart(parsed.get(), CURLUPART_SCHEME);
+    const std::optional<std::string> host = UrlPart(parsed.get(), CURLUPART_HOST);
+    const std::optional<std::string> port = UrlPart(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || host->empty() || !port) return std::nullopt;
+    return Origin{AsciiLower(*scheme), AsciiLower(*host), *port};
 }
 
 }  // namespace
@@ -60,10 +90,7 @@ std::optional<UrlParts> SplitUrl(std::string_view url) {
 
     // "user:password@" in front of the host names no host and no port.
     const size_t at = authority.rfind('@');
-    if (at != std::string_view::npos) {
-        parts.userInfo = std::string(authority.substr(0, at + 1));
-        authority.remove_prefix(at + 1);
-    }
+    if (at != std::string_view::npos) authority.remove_prefix(at + 1);
 
     // The colon of an IPv6 address in brackets is no port separator.
     const size_t bracketEnd = authority.starts_with('[') ? authority.find(']') : 0;
@@ -79,24 +106,28 @@ std::optional<UrlParts> SplitUrl(std::string_view url) {
     return parts;
 }
 
-std::string AbsoluteLocation(std::string_view location, std::string_view url) {
-    if (location.empty() || HasHttpScheme(location) || HasOtherScheme(location)) return std::string(location);
-    const std::optional<UrlParts> parts = SplitUrl(url);
-    if (!parts) return std::string(location);
-    if (location.starts_with("//")) return parts->scheme + std::string(location.substr(2));
-    if (location.starts_with('/'))
-        return parts->scheme + parts->userInfo + parts->host + ":" + std::to_string(parts->port) +
-               std::string(location);
+std::optional<std::string> AbsoluteLocation(std::string_view location, std::string_view base) {
+    if (location.empty()) return std::string();
+    const std::string_view scheme = SchemeOf(location);
+    if (!scheme.empty() && !EqualsIgnoringCase(scheme, "http") && !EqualsIgnoringCase(scheme, "https"))
+        return std::string(location);
+    // The fragment goes first: libcurl 7.88 reads a reference that is a fragment alone as
+    // the base's directory, where RFC 3986 reads the base itself.
+    const std::string_view reference = location.substr(0, location.find('#'));
+    if (NamesNoHost(reference, scheme)) return std::nullopt;
+    const CurlUrl url = ParsedUrl(base);
+    // Servers do put blanks into a Location; they go on the wire escaped, like any others.
+    if (!url || (!reference.empty() && !SetUrlText(url.get(), reference, CURLU_ALLOW_SPACE)))
+        return std::nullopt;
+    curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0);
+    const bool absolutePath = reference.starts_with('/') && !reference.starts_with("//");
+    return UrlPart(url.get(), CURLUPART_URL, absolutePath ? CURLU_DEFAULT_PORT : 0);
+}
 
-    // The directory of url's path: its last "/" before any query, never one of the scheme.
-    // A "#" is part of the address on the wire (see SplitUrl), so it ends no path.
-    const size_t hostStart = HasHttpScheme(url) ? url.find("//") + 2 : 0;
-    const size_t pathEnd = url.find('?', hostStart);
-    const std::string_view beforeQuery = url.substr(0, pathEnd);
-    const size_t lastSlash = beforeQuery.rfind('/');
-    if (lastSlash == std::string_view::npos || lastSlash < hostStart)
-        return std::string(beforeQuery) + "/" + std::string(location);
-    return std::string(url.substr(0, lastSlash + 1)) + std::string(location);
+bool SameOrigin(std::string_view a, std::string_view b) {
+    const std::optional<Origin> first = OriginOf(a);
+    const std::optional<Origin> second = OriginOf(b);
+    return first && second && *first == *second;
 }
 
 }  // namespace lz

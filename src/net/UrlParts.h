@@ -10,8 +10,7 @@ struct UrlParts {
     std::string scheme;  // "http://" or "https://"
     std::string host;
     int port = 80;
-    std::string path;      // starts with "/"
-    std::string userInfo;  // "user:password@" before the host, when the URL carries it
+    std::string path;  // starts with "/"
 };
 
 // Cuts a URL the way the request class addresses servers: a missing scheme is http, a
@@ -23,10 +22,18 @@ std::optional<UrlParts> SplitUrl(std::string_view url);
 // True when the text starts with "http://" or "https://", letter case ignored.
 bool HasHttpScheme(std::string_view url);
 
-// A Location value made absolute against the URL it answered: "/path" gets the scheme,
-// user part, host and port of url (the port always written), "//host/path" the scheme, and a
-// relative value the directory of url's path. Values with a scheme of their own stay as
-// they are.
-std::string AbsoluteLocation(std::string_view location, std::string_view url);
+// Where a redirect's Location leads from the URL that answered it (as that URL went on the
+// wire), resolved by libcurl's URL parser the way RFC 3986 (section 5.2) resolves a
+// reference: dot segments removed, a query alone keeps the base path, "//host" takes the
+// base's scheme, and the fragment dropped, as it never goes on the wire. An absolute path
+// gets the port written, the base's own or its scheme's default. A value with a scheme of
+// its own other than http and https comes back unchanged, the empty text as itself.
+// Nothing when the value names no place to go: an http URL without a host, a port out of
+// range, an address libcurl cannot read.
+std::optional<std::string> AbsoluteLocation(std::string_view location, std::string_view base);
+
+// True when both URLs name the same origin: scheme, host (letter case ignored) and port, a
+// missing port being the scheme's default. False when either of them names no host.
+bool SameOrigin(std::string_view a, std::string_view b);
 
 }  // namespace lz

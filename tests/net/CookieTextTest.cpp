@@ -159,6 +159,30 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"Empty", "", {}, ""}),
     [](const auto& info) { return info.param.name; });
 
+struct SecureCase {
+    const char* name;
+    std::string line;
+    bool secure;
+};
+
+class SecureAttributeTest : public testing::TestWithParam<SecureCase> {};
+
+TEST_P(SecureAttributeTest, OnlyAnAttributeNamedSecureCounts) {
+    const std::vector<SetCookieLine> lines = SetCookieLines("Set-Cookie: " + GetParam().line + "\r\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].cookie, "s=1");
+    EXPECT_EQ(lines[0].secure, GetParam().secure);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SecureAttributeTest,
+    testing::Values(SecureCase{"Plain", "s=1", false}, SecureCase{"Secure", "s=1; Secure", true},
+                    SecureCase{"AnyCaseAndBlanks", "s=1; path=/;  sEcUrE ; HttpOnly", true},
+                    SecureCase{"WithValue", "s=1; Secure=no", true},
+                    SecureCase{"InsideAnotherAttribute", "s=1; path=/Secure", false},
+                    SecureCase{"LongerName", "s=1; Secured", false}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(ResponseCookieTest, FindsTheNamedCookieWithOrWithoutBlank) {
     const std::string headers =
         "Set-Cookie: ab=1\r\nSet-Cookie:a=2; path=/\r\nSet-Cookie: gone=deleted\r\nSet-Cookie: c=3";
@@ -185,11 +209,6 @@ TEST_P(SplitUrlTest, SchemeHostPortAndPath) {
     EXPECT_EQ(parts->host, GetParam().parts.host);
     EXPECT_EQ(parts->port, GetParam().parts.port);
     EXPECT_EQ(parts->path, GetParam().parts.path);
-}
-
-TEST(SplitUrlTest, UserInfoIsKeptApart) {
-    EXPECT_EQ(SplitUrl("https://u:p@h.test/")->userInfo, "u:p@");
-    EXPECT_EQ(SplitUrl("https://h.test/a@b")->userInfo, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,34 +238,101 @@ TEST(SplitUrlTest, EmptyUrlFails) {
 struct LocationCase {
     const char* name;
     std::string location;
-    std::string url;
-    std::string absolute;
+    std::optional<std::string> absolute;
 };
 
 class AbsoluteLocationTest : public testing::TestWithParam<LocationCase> {};
 
-TEST_P(AbsoluteLocationTest, MadeAbsoluteAgainstTheAnsweredUrl) {
-    EXPECT_EQ(AbsoluteLocation(GetParam().location, GetParam().url), GetParam().absolute);
+// The base of the examples of RFC 3986 (section 5.4); a fragment never reaches the result.
+TEST_P(AbsoluteLocationTest, ResolvedAsRfc3986Says) {
+    EXPECT_EQ(AbsoluteLocation(GetParam().location, "http://a/b/c/d;p?q"), GetParam().absolute);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locations, AbsoluteLocationTest,
     testing::Values(
-        LocationCase{"AbsolutePathGetsPortWritten", "/b?c=1", "https://h.test/a/x",
-                     "https://h.test:443/b?c=1"},
-        LocationCase{"Relative", "next", "http://h.test:81/a/b?q=/z", "http://h.test:81/a/next"},
-        LocationCase{"RelativeAgainstBareHost", "next", "http://h.test:81", "http://h.test:81/next"},
-        LocationCase{"RelativeAgainstHostWithQuery", "next", "http://h.test?x=/y", "http://h.test/next"},
-        LocationCase{"AbsoluteUrlUnchanged", "HTTPS://o.test/p", "http://h.test/", "HTTPS://o.test/p"},
-        LocationCase{"SchemeRelative", "//o.test/p", "https://h.test/", "https://o.test/p"},
-        LocationCase{"OtherSchemeUnchanged", "ftp://o.test/p", "http://h.test/a/", "ftp://o.test/p"},
-        LocationCase{"ColonAfterSlashIsRelative", "a/b:c", "http://h.test/x/", "http://h.test/x/a/b:c"},
-        LocationCase{"Empty", "", "http://h.test/", ""},
-        LocationCase{"AbsolutePathAgainstHostWithQuery", "/b", "http://h.test?x=/y", "http://h.test:80/b"},
-        LocationCase{"RelativeKeepsHostAfterFragmentMark", "b", "http://u#x@h.test/a/c",
-                     "http://u#x@h.test/a/b"},
-        LocationCase{"AbsolutePathKeepsHostAfterUserInfo", "/b", "http://u:p@h.test:8080/a",
-                     "http://u:p@h.test:8080/b"}),
+        LocationCase{"Relative", "g", "http://a/b/c/g"}, LocationCase{"DotSlash", "./g", "http://a/b/c/g"},
+        LocationCase{"TrailingSlash", "g/", "http://a/b/c/g/"},
+        LocationCase{"AbsolutePathGetsPortWritten", "/g", "http://a:80/g"},
+        LocationCase{"SchemeRelative", "//g", "http://g/"},
+        LocationCase{"QueryAloneKeepsThePath", "?y", "http://a/b/c/d;p?y"},
+        LocationCase{"RelativeWithQuery", "g?y", "http://a/b/c/g?y"},
+        LocationCase{"FragmentAloneIsTheBase", "#s", "http://a/b/c/d;p?q"},
+        LocationCase{"FragmentDropped", "g?y#s", "http://a/b/c/g?y"},
+        LocationCase{"Parameters", "g;x?y#s", "http://a/b/c/g;x?y"},
+        LocationCase{"Dot", ".", "http://a/b/c/"}, LocationCase{"DotDot", "..", "http://a/b/"},
+        LocationCase{"DotDotG", "../g", "http://a/b/g"}, LocationCase{"TwoLevelsUp", "../../g", "http://a/g"},
+        LocationCase{"AboveTheRoot", "../../../../g", "http://a/g"},
+        LocationCase{"DotsInAbsolutePath", "/./g/../h", "http://a:80/h"},
+        LocationCase{"DotsInsideSegmentsStay", "g..", "http://a/b/c/g.."},
+        LocationCase{"DotsInQueryStay", "g?y/../x", "http://a/b/c/g?y/../x"},
+        LocationCase{"DotsInFragmentGo", "g#s/../x", "http://a/b/c/g"},
+        LocationCase{"ColonAfterSlashIsRelative", "g/h:i", "http://a/b/c/g/h:i"},
+        LocationCase{"AbsoluteUrl", "HTTPS://o.test/p", "https://o.test/p"},
+        LocationCase{"UserPartAfterFragmentMark", "http://b.example#@c.example/", "http://b.example/"},
+        LocationCase{"SchemeRelativeUserPartAfterFragmentMark", "//b.example#@c.example/",
+                     "http://b.example/"},
+        LocationCase{"SchemeRelativeWithFragment", "//h.test#f", "http://h.test/"},
+        LocationCase{"OtherSchemeUnchanged", "ftp://o.test/p", "ftp://o.test/p"},
+        LocationCase{"Empty", "", ""}, LocationCase{"NoHost", "http://", std::nullopt},
+        LocationCase{"EmptyAuthority", "http:///x", std::nullopt},
+        LocationCase{"NoAuthority", "http:/x", std::nullopt},
+        LocationCase{"SchemeRelativeWithoutHost", "///x", std::nullopt},
+        LocationCase{"PortOutOfRange", "http://h.test:99999/", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
+struct BaseCase {
+    const char* name;
+    std::string location;
+    std::string base;
+    std::string absolute;
+};
+
+class LocationBaseTest : public testing::TestWithParam<BaseCase> {};
+
+TEST_P(LocationBaseTest, BaseKeepsItsAddress) {
+    EXPECT_EQ(AbsoluteLocation(GetParam().location, GetParam().base), GetParam().absolute);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bases, LocationBaseTest,
+    testing::Values(
+        BaseCase{"PortKeepsItsNumber", "/b", "http://h.test:5/a", "http://h.test:5/b"},
+        BaseCase{"HttpsPortWritten", "/b?c=1", "https://h.test/a/x", "https://h.test:443/b?c=1"},
+        BaseCase{"RelativeKeepsThePort", "next", "http://h.test:81/a/b?q=/z", "http://h.test:81/a/next"},
+        BaseCase{"RelativeAgainstBareHost", "next", "http://h.test:81", "http://h.test:81/next"},
+        BaseCase{"RelativeAgainstHostWithQuery", "next", "http://h.test?x=/y", "http://h.test/next"},
+        BaseCase{"SchemeRelativeTakesTheScheme", "//o.test/p", "https://h.test/", "https://o.test/p"},
+        BaseCase{"UserPartStays", "/b", "http://u:p@h.test:8080/a", "http://u:p@h.test:8080/b"},
+        // A base as it went on the wire: its "#" was escaped into the user part.
+        BaseCase{"EscapedFragmentMarkOfTheBase", "b", "http://u%23x@h.test/a/c", "http://u%23x@h.test/a/b"}),
+    [](const auto& info) { return info.param.name; });
+
+struct OriginCase {
+    const char* name;
+    std::string a;
+    std::string b;
+    bool same;
+};
+
+class SameOriginTest : public testing::TestWithParam<OriginCase> {};
+
+TEST_P(SameOriginTest, SchemeHostAndPortDecide) {
+    EXPECT_EQ(SameOrigin(GetParam().a, GetParam().b), GetParam().same);
+    EXPECT_EQ(SameOrigin(GetParam().b, GetParam().a), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Origins, SameOriginTest,
+    testing::Values(OriginCase{"OtherPath", "http://h.test/a?x", "http://h.test:80/b", true},
+                    OriginCase{"HostLetterCase", "HTTP://H.test/", "http://h.TEST/", true},
+                    OriginCase{"UserPartDoesNotCount", "http://u:p@h.test/", "http://h.test/", true},
+                    OriginCase{"OtherHost", "http://127.0.0.1/", "http://127.0.0.2/", false},
+                    OriginCase{"OtherPort", "http://h.test:81/", "http://h.test:82/", false},
+                    OriginCase{"HttpsToHttp", "https://h.test/", "http://h.test/", false},
+                    OriginCase{"HttpsToHttpOnTheSamePort", "https://h.test:8443/", "http://h.test:8443/",
+                               false},
+                    OriginCase{"UnreadableUrl", "http://h.test:99999/", "http://h.test:99999/", false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "LoopbackServer.h"
 #include "WebSite.h"
 #include "net/CookieStore.h"
 #include "net/HttpRequest.h"
@@ -155,6 +156,31 @@ TEST_F(CookieStoreTest, PairsThatWouldReadAsOtherCookiesAreNotStored) {
     // The file would read a leading dot as "and subdomains" and drop it.
     EXPECT_FALSE(store.Put("http://..h.test/", {{"x", "1"}}));
     EXPECT_EQ(store.Lines(), lines);
+}
+
+// libcurl counts 127.0.0.1 as a secure context, as browsers do; 127.0.0.2 it does not.
+TEST_F(CookieStoreTest, SecureCookieKeepsItsFlagAndStaysOffPlainHttp) {
+    test::RequestLog log;
+    const test::LoopbackServer host(
+        [&log](httplib::Server& server) {
+            server.Get("/set", [](const httplib::Request&, httplib::Response& response) {
+                response.set_header("Set-Cookie", "s=1; path=/; Secure");
+                response.set_header("Set-Cookie", "p=2");
+            });
+            server.Get("/echo",
+                       [&log](const httplib::Request& request, httplib::Response&) { log.Add(request); });
+        },
+        "127.0.0.2");
+    Visit(host.Url("/set"));
+    const std::vector<std::string> lines = CookieStore::ForUser().Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "127.0.0.2\tFALSE\t/\tTRUE\t0\ts\t1"), lines.end());
+
+    HttpRequest request;
+    request.SetCookieMode(2);
+    request.Open("GET", host.Url("/echo"));
+    request.Send();
+    ASSERT_EQ(log.All().size(), 1u);
+    EXPECT_EQ(log.All().front().get_header_value("Cookie"), "p=2");
 }
 
 TEST_F(CookieStoreTest, UnwritableStoreLeavesRequestsWorking) {

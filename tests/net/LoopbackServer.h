@@ -7,16 +7,21 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace lz::test {
 
-// A cpp-httplib server on 127.0.0.1 and an ephemeral port, running while the object lives.
+// A cpp-httplib server on a loopback address (127.0.0.1 unless given; all of 127.0.0.0/8 is
+// loopback, so 127.0.0.2 stands for a second host) and an ephemeral port, running while the
+// object lives.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(const std::function<void(httplib::Server&)>& addRoutes) {
+    explicit LoopbackServer(const std::function<void(httplib::Server&)>& addRoutes,
+                            std::string host = "127.0.0.1")
+        : host_(std::move(host)) {
         addRoutes(server_);
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        port_ = server_.bind_to_any_port(host_);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
     }
@@ -28,11 +33,11 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int Port() const { return port_; }
-    std::string Url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-    }
+    std::string Authority() const { return host_ + ":" + std::to_string(port_); }
+    std::string Url(std::string_view path) const { return "http://" + Authority() + std::string(path); }
 
 private:
+    std::string host_;
     httplib::Server server_;
     int port_ = -1;
     std::thread thread_;
