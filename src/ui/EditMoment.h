@@ -19,6 +19,8 @@ struct TextAndMoment {
     // Nothing when the box was last written without one, or its text has changed since
     // (typed over, say): then the text is all there is.
     std::optional<QDateTime> moment;
+
+    bool operator==(const TextAndMoment&) const = default;
 };
 
 // Text and moment written together; without a moment the box holds none.

@@ -301,6 +301,48 @@ TEST_F(SendPageTest, HungSendGivesUpAfterFiveSecondsWhileTheWindowKeepsServing) 
     EXPECT_TRUE(Window().isEnabled());
 }
 
+TEST_F(SendPageTest, WindowAndButtonAreDisabledWhileAHungTakeOrSendIsInFlight) {
+    struct Case {
+        const char* name;
+        QPushButton* MainWindowDesign::*button;
+        const char* method;
+    };
+    const Case cases[] = {
+        {"取号", &MainWindowDesign::按钮_发短信_获取号码, "yh_qh"},
+        {"指定取号", &MainWindowDesign::按钮_发短信_指定, "yh_qh"},
+        {"发送短信", &MainWindowDesign::按钮_发短信_提交发短信内容, "fdx_tj"},
+    };
+    FillSendProjects({kSendProject});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPushButton* button = Design().*c.button;
+        FillPage("13800000001", DateTimeText(clock_.Now()), "没有收到短信");
+        ui::SetEditText(Design().编辑框_发短信_指定, "13800000002");
+        sim_.ClearRequests();
+        sim_.SetHang(c.method, true);
+        // Looks at the window once the request waits at the server, then lets it be answered.
+        std::optional<bool> windowEnabled;
+        std::optional<bool> buttonEnabled;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (Requests(c.method).empty()) return;
+            watcher.stop();
+            windowEnabled = Window().isEnabled();
+            buttonEnabled = button->isEnabled();
+            sim_.SetHang(c.method, false);
+        });
+        watcher.start(5);
+
+        button->click();
+
+        ASSERT_TRUE(windowEnabled.has_value());
+        EXPECT_FALSE(*windowEnabled);
+        EXPECT_FALSE(*buttonEnabled);
+        EXPECT_TRUE(Window().isEnabled());
+        EXPECT_TRUE(button->isEnabled());
+    }
+}
+
 struct DisposalCase {
     const char* name;
     QPushButton* MainWindowDesign::*button;

@@ -1,8 +1,10 @@
 #include <QRegularExpression>
+#include <QTimer>
 #include <set>
 
 #include "SendPageFixture.h"
 #include "main/send/SendStatus.h"
+#include "sim/Role.h"
 #include "support/LocalTimeZone.h"
 
 namespace lz::test {
@@ -101,13 +103,17 @@ TEST_F(SendResultWorkerTest, LetterInTheDetailChangesFromPollToPoll) {
     EXPECT_GT(details.size(), 1u);
 }
 
-TEST_F(SendResultWorkerTest, FinalStatusesAreNeverPolled) {
+TEST_F(SendResultWorkerTest, FinalStatusesAreNeverPolledAndOutlastTheLimit) {
     StartWorker();
     for (const char* status : {"成功", "失败", kTimedOut, "短信发送失败"}) {
-        SCOPED_TRACE(status);
-        FillPage("13800000001", DateTimeText(NextCycleStart()), status);
-        EXPECT_EQ(RunCycle(), std::vector<qint64>{5000});
-        EXPECT_EQ(Status(), status);
+        for (int age : {0, 301, 900}) {
+            SCOPED_TRACE(std::string(status) + " after " + std::to_string(age) + " s");
+            FillPage("13800000001", TakenBefore(NextCycleStart(), age), status);
+            ui::SetLabelText(Design().透明标签40, "短信发送成功，已由卡商发送");
+            EXPECT_EQ(RunCycle(), std::vector<qint64>{5000});
+            EXPECT_EQ(Status(), status);
+            EXPECT_EQ(Detail(), "短信发送成功，已由卡商发送");
+        }
     }
     EXPECT_TRUE(Requests("yh_qm").empty());
 }
@@ -198,6 +204,65 @@ TEST_F(SendResultWorkerTest, AnswerForANumberTheBoxNoLongerHoldsIsDropped) {
     EXPECT_EQ(Status(), "");
     EXPECT_EQ(Detail(), "");
     EXPECT_EQ(Number(), "13800000002");
+}
+
+TEST_F(SendResultWorkerTest, AnswerHeldUntilANewTakeRunsIsDroppedAndTheNewTakeIsPolled) {
+    struct Case {
+        const char* name;
+        QPushButton* MainWindowDesign::*button;
+        const char* newNumber;
+        // The take waits on this method while the old answer comes in.
+        std::string takeWaitsOn;
+    };
+    const Case cases[] = {
+        {"指定取号 keeps the old number in the box", &MainWindowDesign::按钮_发短信_指定, "13900000002",
+         "yh_qh"},
+        {"取号 brings the same number again", &MainWindowDesign::按钮_发短信_获取号码, "13800000001",
+         std::string(sim::kNumberSegmentMethod)},
+    };
+    StartWorker();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillPage("13800000001", DateTimeText(NextCycleStart()));
+        ui::SetEditText(Design().编辑框_发短信_指定, c.newNumber);
+        sim_.ClearRequests();
+        sim_.ClearScript("yh_qm");
+        sim_.SetHang("yh_qm", true);
+        EXPECT_EQ(Step(), 400);
+        clock_.Advance(400);
+        ASSERT_TRUE(WaitForRequests("yh_qm", 1));
+        sim_.ScriptReply("yh_qm", "1|n|短信发送成功");
+        sim_.ScriptReply("yh_qh", std::string("1|") + c.newNumber);
+        sim_.SetHang(c.takeWaitsOn, true);
+        // Once the take waits, the old answer comes; once the worker is done with it, the
+        // take goes on.
+        bool answered = false;
+        QTimer conductor;
+        QObject::connect(&conductor, &QTimer::timeout, [&] {
+            if (!answered && !sim_.Requests(c.takeWaitsOn).empty()) {
+                sim_.SetHang("yh_qm", false);
+                answered = true;
+            } else if (answered && clock_.Sleepers() == 1) {
+                conductor.stop();
+                sim_.SetHang(c.takeWaitsOn, false);
+            }
+        });
+        conductor.start(5);
+
+        (Design().*c.button)->click();
+
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(Number(), c.newNumber);
+        EXPECT_FALSE(TakeTime().empty());
+        EXPECT_EQ(Status(), "");
+        EXPECT_EQ(Detail(), "");
+        // The take's pause moved the clock on: the worker wakes earlier than 5 s from now.
+        sim_.ScriptReply("yh_qm", "0|n|没有收到短信");
+        EXPECT_EQ(Step(), 400);
+        EXPECT_EQ(Step(), 5000);
+        EXPECT_EQ(Phones("yh_qm"), (std::vector<std::string>{"13800000001", c.newNumber}));
+        EXPECT_EQ(Status(), "没有收到短信");
+    }
 }
 
 }  // namespace

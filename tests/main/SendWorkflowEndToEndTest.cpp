@@ -52,9 +52,8 @@ TEST_F(SendWorkflowEndToEndTest, SentTextReportsSuccessAndPollingStops) {
     Design().按钮_发短信_提交发短信内容->click();
     EXPECT_EQ(Messages(), std::vector<std::string>{"1|发送内容提交成功等待卡商发送短信"});
 
-    // The worker writes the status box and the detail label as two control operations.
-    ASSERT_TRUE(AdvanceUntil([this] { return Status() == send::kResultSent && !Detail().empty(); }, 60000))
-        << Status();
+    // The status and the detail of one answer are written together.
+    ASSERT_TRUE(AdvanceUntil([this] { return Status() == send::kResultSent; }, 60000)) << Status();
     EXPECT_EQ(Detail(), "短信发送成功，已由卡商发送至" + sender);
     const size_t polls = Polls();
     EXPECT_GE(polls, 1u);

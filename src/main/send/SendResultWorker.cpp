@@ -19,6 +19,7 @@
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/EditMoment.h"
+#include "ui/WindowThread.h"
 #include "ui/Worker.h"
 
 namespace lz::send {
@@ -27,6 +28,29 @@ namespace {
 constexpr qint64 kGiveUpAfterSeconds = 300;
 constexpr int kPauseBeforePollMs = 400;
 constexpr int kPauseAfterCycleMs = 5000;
+
+// The take a poll is asked for. The number alone does not name it: 指定取号 keeps the old
+// number in the box until the new one comes, and the same number may be taken again. Every
+// take writes its own moment beside the take time, and every reset empties it.
+struct SendTake {
+    std::string number;
+    ui::TextAndMoment takeTime;
+
+    bool operator==(const SendTake&) const = default;
+};
+
+// What a cycle asks about.
+struct Poll {
+    std::string projectId;
+    SendTake take;
+};
+
+// What one answer writes; a box is left alone when its text is missing.
+struct AnswerWrites {
+    std::optional<std::string> status;
+    std::optional<std::string> detail;
+    std::optional<std::string> sms;
+};
 
 class SendResultPoll {
 public:
@@ -41,51 +65,61 @@ public:
 
 private:
     void Cycle() {
-        // Unlike taking and sending, project 1000 itself is not followed.
-        const TakeProject project = ReadTakeProject(d_.组合框_发短信_项目列表);
-        if (!project.AllowsMenu()) return;
-        const std::string number = ui::EditText(d_.编辑框_发短信_获取号码);
-        const std::string status = ui::EditText(d_.编辑框_发短信_取码状态);
-        const ui::TextAndMoment takeTime = ui::EditTextAndMoment(d_.编辑框_发短信_取号时间);
-        if (takeTime.text.empty() || number.empty()) return;
-        if (Contains(status, kStoppedMarker) || Contains(status, kResultSent) ||
-            Contains(status, kResultFailed))
-            return;
-        if (SecondsSince(takeTime) > kGiveUpAfterSeconds) {
-            ui::SetLabelText(d_.透明标签40, kTimedOutText);
-            ui::SetEditText(d_.编辑框_发短信_取码状态, kTimedOutText);
-            return;
-        }
-        // Any other status is an unexpected reply: it stays until the limit replaces it.
-        if (!status.empty() && !Contains(status, kNoResultYet)) return;
-
+        const std::optional<Poll> poll = ui::OnWindowThread([this] { return LookAtPage(); });
+        if (!poll) return;
         ui::Delay(kPauseBeforePollMs);
-        const std::string reply = ServiceCall(request_, "yh_qm", {{"id", project.idText}, {"phone", number}});
-        // Taken anew, released or blacklisted meanwhile: the answer is about a number the
-        // page no longer holds.
-        if (ui::EditText(d_.编辑框_发短信_获取号码) != number) return;
-        ShowReply(reply);
+        const std::string reply =
+            ServiceCall(request_, "yh_qm", {{"id", poll->projectId}, {"phone", poll->take.number}});
+        const AnswerWrites writes = WritesFor(reply);
+        // Taken anew, released or blacklisted meanwhile, or a take under way: the answer is
+        // about a take the page no longer holds.
+        ui::OnWindowThread([&] {
+            if (CurrentTake() == poll->take) Write(writes);
+        });
     }
 
-    void ShowReply(const std::string& reply) {
-        const std::vector<std::string> fields = ServiceReply::Fields(reply);
-        if (fields.size() < 3) {
-            // A failed request writes the empty text, which keeps the polling going.
-            ui::SetEditText(d_.编辑框_发短信_取码状态, reply);
-            ui::SetLabelText(d_.透明标签40, reply);
-        } else if (!ServiceReply::IsStatusOk(fields)) {
-            ui::SetEditText(d_.编辑框_发短信_取码状态, fields[2]);
-            // The changing letter shows that polling goes on.
-            ui::SetLabelText(d_.透明标签40, fields[2] + " [" + RandomLetter() + "]");
-        } else if (const std::string& result = fields[2]; Contains(result, kResultSent)) {
-            ui::SetEditText(d_.编辑框_发短信_取码状态, kResultSent);
-            ui::SetLabelText(d_.透明标签40, result);
-        } else if (Contains(result, kResultFailed)) {
-            ui::SetEditText(d_.编辑框_发短信_取码状态, kResultFailed);
-            ui::SetLabelText(d_.透明标签40, result);
-        } else {
-            ui::SetEditText(d_.编辑框_发短信_短信内容, result);
+    // Window thread: one look at the page decides the cycle. A give-up is written in the
+    // same operation, so a take that starts meanwhile never receives it.
+    std::optional<Poll> LookAtPage() {
+        // Unlike taking and sending, project 1000 itself is not followed.
+        const TakeProject project = ReadTakeProject(d_.组合框_发短信_项目列表);
+        if (!project.AllowsMenu()) return std::nullopt;
+        const SendTake take = CurrentTake();
+        const std::string status = ui::EditText(d_.编辑框_发短信_取码状态);
+        if (take.takeTime.text.empty() || take.number.empty()) return std::nullopt;
+        if (Contains(status, kStoppedMarker) || Contains(status, kResultSent) ||
+            Contains(status, kResultFailed))
+            return std::nullopt;
+        if (SecondsSince(take.takeTime) > kGiveUpAfterSeconds) {
+            Write({kTimedOutText, kTimedOutText, std::nullopt});
+            return std::nullopt;
         }
+        // Any other status is an unexpected reply: it stays until the limit replaces it.
+        if (!status.empty() && !Contains(status, kNoResultYet)) return std::nullopt;
+        return Poll{project.idText, take};
+    }
+
+    SendTake CurrentTake() const {
+        return {ui::EditText(d_.编辑框_发短信_获取号码), ui::EditTextAndMoment(d_.编辑框_发短信_取号时间)};
+    }
+
+    void Write(const AnswerWrites& writes) const {
+        if (writes.status) ui::SetEditText(d_.编辑框_发短信_取码状态, *writes.status);
+        if (writes.detail) ui::SetLabelText(d_.透明标签40, *writes.detail);
+        if (writes.sms) ui::SetEditText(d_.编辑框_发短信_短信内容, *writes.sms);
+    }
+
+    AnswerWrites WritesFor(const std::string& reply) {
+        const std::vector<std::string> fields = ServiceReply::Fields(reply);
+        // A failed request writes the empty text, which keeps the polling going.
+        if (fields.size() < 3) return {reply, reply, std::nullopt};
+        const std::string& result = fields[2];
+        // The changing letter shows that polling goes on.
+        if (!ServiceReply::IsStatusOk(fields))
+            return {result, result + " [" + RandomLetter() + "]", std::nullopt};
+        if (Contains(result, kResultSent)) return {kResultSent, result, std::nullopt};
+        if (Contains(result, kResultFailed)) return {kResultFailed, result, std::nullopt};
+        return {std::nullopt, std::nullopt, result};
     }
 
     std::string RandomLetter() {
