@@ -1,11 +1,16 @@
 // A window busy with a call drops the input given to it instead of carrying it out after
-// the call.
+// the call, and stays disabled until the last of its overlapping busy sections has ended.
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest/QTest>
+#include <atomic>
+#include <functional>
 
 #include "MainWindowFixture.h"
+#include "main/ProjectFavourites.h"
+#include "main/docking/OwnDockings.h"
 #include "support/HeldRequest.h"
 #include "support/PlatformInput.h"
 #include "ui/ReportList.h"
@@ -57,6 +62,55 @@ TEST_F(BusyWindowTest, PageButtonClickedDuringAHungLoadSwitchesNothingLater) {
     EXPECT_EQ(sim_.Requests("yh_zs_lb").size(), 1u);
     EXPECT_TRUE(Window().isEnabled());
 }
+
+class OverlappingSectionsTest;
+
+struct SectionCase {
+    const char* name;
+    // Runs a busy section of the window from its begin to its end.
+    std::function<void(OverlappingSectionsTest&)> run;
+};
+
+class OverlappingSectionsTest : public BusyWindowTest, public ::testing::WithParamInterface<SectionCase> {
+public:
+    void RunFillerWorker() {
+        std::atomic<bool> done = false;
+        Window().StartWorker([this, &done] {
+            FillTakeFavourites(Window());
+            done = true;
+        });
+        ASSERT_TRUE(Settle([&done] { return done.load(); }));
+    }
+    void RunOwnDockingLoad() { docking::RefreshDockings(Window()); }
+};
+
+TEST_P(OverlappingSectionsTest, WindowStaysDisabledUntilTheLastSectionEnds) {
+    Activate();
+    sim_.SetHang("yh_zs_gk_lb", true);
+    QueueClick(Design().超级按钮_公开对接);
+    TakeQueuedInput();
+    ASSERT_TRUE(Settle([this] { return sim_.Requests("yh_zs_gk_lb").size() == 1; }));
+    ASSERT_FALSE(Window().isEnabled());
+
+    GetParam().run(*this);
+    EXPECT_FALSE(Window().isEnabled()) << "one section ended, the public docking load still runs";
+    QueueClick(Design().超级按钮_公开对接);
+    TakeQueuedInput();
+
+    sim_.SetHang("yh_zs_gk_lb", false);
+    ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
+    EXPECT_EQ(sim_.Requests("yh_zs_gk_lb").size(), 1u);
+    EXPECT_EQ(ui::ListRowCount(Design().超级列表框_公开专属列表), 40);
+    EXPECT_TRUE(Window().isEnabled());
+    EXPECT_TRUE(Design().进度条7->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, OverlappingSectionsTest,
+                         ::testing::Values(SectionCase{"FavouritesFillerOnAWorker",
+                                                       &OverlappingSectionsTest::RunFillerWorker},
+                                           SectionCase{"OwnDockingLoadOnTheWindowThread",
+                                                       &OverlappingSectionsTest::RunOwnDockingLoad}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lz::test
