@@ -9,7 +9,7 @@
 namespace lz {
 
 void BeginBusy(MainWindow& window, QProgressBar* bar) {
-    window.SetWindowEnabled(false);
+    window.BeginBusySection();
     ui::SetControlVisible(bar, true);
     for (int step = 1; step <= 5; ++step) {
         ui::SetProgress(bar, step * 20);
@@ -18,7 +18,7 @@ void BeginBusy(MainWindow& window, QProgressBar* bar) {
 }
 
 void EndBusy(MainWindow& window, QProgressBar* bar) {
-    window.SetWindowEnabled(true);
+    window.EndBusySection();
     ui::SetControlVisible(bar, false);
 }
 

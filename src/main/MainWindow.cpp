@@ -49,16 +49,20 @@ MainWindow::~MainWindow() {
     loops_.clear();
 }
 
-void MainWindow::SetWindowEnabled(bool enabled) {
+void MainWindow::BeginBusySection() {
     QPointer<MainWindow> self(this);
-    ui::OnWindowThread([self, enabled] {
-        if (!self) return;
-        if (!enabled) {
-            // Qt drops the focus of disabled controls; the first disable knows where it was.
-            if (self->isEnabled()) self->focusWhileDisabled_ = self->focusWidget();
-            self->setEnabled(false);
-            return;
-        }
+    ui::OnWindowThread([self] {
+        if (!self || self->busySections_++ > 0) return;
+        // Qt drops the focus of disabled controls; the first disable knows where it was.
+        self->focusWhileDisabled_ = self->focusWidget();
+        self->setEnabled(false);
+    });
+}
+
+void MainWindow::EndBusySection() {
+    QPointer<MainWindow> self(this);
+    ui::OnWindowThread([self] {
+        if (!self || --self->busySections_ > 0) return;
         self->setEnabled(true);
         if (self->focusWhileDisabled_ && !self->focusWidget()) self->focusWhileDisabled_->setFocus();
         self->focusWhileDisabled_ = nullptr;

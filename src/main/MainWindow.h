@@ -39,9 +39,12 @@ public:
     // The row of the last keyword-find hit, shared by both docking pages (window thread).
     int& FindPosition() { return findPosition_; }
 
-    // Disables or enables the whole window with all its controls; callable from any thread.
+    // A busy section: the whole window with all its controls is disabled from its begin to
+    // its end; callable from any thread. Sections are counted, so that one ending while
+    // another still runs leaves the window disabled: it is enabled when the last one ends.
     // The keyboard focus survives: it is back where it was once the window is enabled.
-    void SetWindowEnabled(bool enabled);
+    void BeginBusySection();
+    void EndBusySection();
     // Makes a page of 高级选择夹1 current (window thread).
     void ShowPage(MainWindowDesign::Page page);
     // Background threads of the window (window thread only): StartWorker for work that ends
@@ -72,6 +75,7 @@ private:
     QPointer<QWidget> loginWindow_;
     QPointer<DeveloperApiWindow> developerHelp_;
     QPointer<QWidget> focusWhileDisabled_;
+    int busySections_ = 0;  // window thread
     SharedText takeLoopFlag_;
     SharedText sendProjectLines_;
     SharedText sendLoopFlag_{"1"};

@@ -104,16 +104,18 @@ void ReuseNumber(MainWindow& window) {
     const std::string number = ui::ListCell(list, row, NumberRow::kNumber);
     if (number.empty()) return;
 
-    ui::SetControlEnabled(&window, false);
+    window.BeginBusySection();
     const std::string reply = CallService("yh_qh", {{"id", project.idText}, {"phone", number}});
     const std::vector<std::string> fields = ServiceReply::Fields(reply);
     if (IsTaken(fields)) {
         // A take running meanwhile may have emptied and refilled the list: the answer goes
         // to the row that holds the re-used number now, never to whatever sits at its index.
         const std::string& taken = fields[1];
-        const int current = ui::ListSetCellInRowOf(list, row, NumberRow::kNumber, number, NumberRow::kNumber, taken);
+        const int current =
+            ui::ListSetCellInRowOf(list, row, NumberRow::kNumber, number, NumberRow::kNumber, taken);
         if (current >= 0) {
-            ui::ListSetCellInRowOf(list, current, NumberRow::kNumber, taken, NumberRow::kStatus, kStatusNoSmsYet);
+            ui::ListSetCellInRowOf(list, current, NumberRow::kNumber, taken, NumberRow::kStatus,
+                                   kStatusNoSmsYet);
             // Still on the window thread: no worker's operation can come between these writes.
             const QDateTime now = ui::Now();
             ui::ListSetCell(list, current, NumberRow::kTakeTime, DateTimeText(now), now);
@@ -121,7 +123,7 @@ void ReuseNumber(MainWindow& window) {
     } else {
         ShowTakeFailure(window, reply);
     }
-    ui::SetControlEnabled(&window, true);
+    window.EndBusySection();
 }
 
 void UpdateTakeLoopFlag(MainWindow& window) {

@@ -37,7 +37,7 @@ void FinishTakeFill(MainWindow& window, bool anyProject, const char* placeholder
     QComboBox* projects = window.Design().组合框_取号_项目列表;
     if (!anyProject) ui::ComboAdd(projects, placeholder);
     ui::ComboSelect(projects, 0);
-    window.SetWindowEnabled(true);
+    window.EndBusySection();
 }
 
 // Adds the send projects with their name lines; true when there was one.
@@ -67,14 +67,14 @@ void FinishSendFill(MainWindow& window, bool anyProject) {
     }
     ui::ComboSelect(d.组合框_发送号码, 0);
     ui::ComboSelect(d.组合框_发短信_项目列表, 0);
-    window.SetWindowEnabled(true);
+    window.EndBusySection();
 }
 
 }  // namespace
 
 void FillTakeFavourites(MainWindow& window) {
     QComboBox* projects = window.Design().组合框_取号_项目列表;
-    window.SetWindowEnabled(false);
+    window.BeginBusySection();
     ui::Delay(300);
     ui::ComboClear(projects);
     const auto records = ProjectRecords(CallService("xiangmu_ysc"), kFavouritesMinFields);
@@ -83,7 +83,7 @@ void FillTakeFavourites(MainWindow& window) {
 
 void FillSendFavourites(MainWindow& window) {
     window.SendProjectLines().Set("");
-    window.SetWindowEnabled(false);
+    window.BeginBusySection();
     ui::Delay(300);
     ui::ComboClear(window.Design().组合框_发短信_项目列表);
     const auto records = ProjectRecords(CallService("xiangmu_ysc", {{"l", "1"}}), kFavouritesMinFields);
@@ -98,7 +98,7 @@ void SearchTakeProjects(MainWindow& window) {
         return;
     }
     ui::ComboClear(d.组合框_取号_项目列表);
-    window.SetWindowEnabled(false);
+    window.BeginBusySection();
     ui::Delay(300);
     const auto records =
         ProjectRecords(CallService("liebiao_xm", {{"lx", "1"}, {"ss", keyword}}), kSearchMinFields);
@@ -114,7 +114,7 @@ void SearchSendProjects(MainWindow& window) {
     }
     window.SendProjectLines().Set("");
     ui::ComboClear(d.组合框_发短信_项目列表);
-    window.SetWindowEnabled(false);
+    window.BeginBusySection();
     ui::Delay(100);
     const auto records =
         ProjectRecords(CallService("liebiao_xm", {{"lx", "1"}, {"ss", keyword}}), kSearchMinFields);

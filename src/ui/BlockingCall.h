@@ -10,7 +10,7 @@ namespace lz::ui {
 
 // Runs a blocking piece of work (a service call) so that the window does not freeze:
 // from the window thread the work runs on a long-lived service thread while a local event
-// loop repaints and serves workers but takes no user input; the caller then goes on
+// loop repaints and serves workers but drops user input; the caller then goes on
 // exactly where it was, so the order of a handler's effects is unchanged. Elsewhere the
 // work simply runs.
 template <class F>

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/InputFreeWait.h"
+
 namespace lz::ui {
 namespace {
 
@@ -116,7 +118,7 @@ void RunOnServiceThread(const std::function<void()>& work) {
     QEventLoop loop;
     Call call{work, loop};
     thread.Start(call);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    RunWithoutInput(loop);
     {
         // The loop also ends early when the application is told to quit; the caller still
         // goes on only once the work is done.

@@ -3,12 +3,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "AccountPagesFixture.h"
 #include "account/ApplyProjectWindow.h"
 #include "account/RechargeWindow.h"
 #include "account/WithdrawWindow.h"
+#include "support/HeldRequest.h"
 #include "support/Modal.h"
+#include "support/PlatformInput.h"
 
 namespace lz::test {
 namespace {
@@ -65,8 +68,53 @@ TEST_F(FundsWindowsWiringTest, AnAcceptedWithdrawalIsInTheListWhenItsMessageShow
     EXPECT_EQ(methods, (std::vector<std::string>{"tj", "tx_mx"}));
     ui::ReportList* list = Design().超级列表框_提现明细;
     ASSERT_EQ(ui::ListRowCount(list), 1);
-    EXPECT_EQ(RowCells(list, 0), (std::vector<std::string>{"1", "", "", "10.00", RowCells(list, 0)[4], "处理中"}));
+    EXPECT_EQ(RowCells(list, 0),
+              (std::vector<std::string>{"1", "", "", "10.00", RowCells(list, 0)[4], "处理中"}));
     EXPECT_EQ(Design().高级选择夹1->currentIndex(), pageBefore);
+}
+
+// A second click on the submit button while the first submission's call is out is dropped:
+// one request, one message.
+TEST_F(FundsWindowsWiringTest, ASecondClickDuringAWithdrawalIsDropped) {
+    // Refused, so that the window stays open for the second click to land on.
+    sim_.ScriptReply("tj", "暂停提现");
+    std::unique_ptr<QTimer> clickAgain;
+    auto watch = WhenModalOpens<WithdrawWindow>([&](WithdrawWindow* withdraw) {
+        QPushButton* submit = Control<QPushButton>(withdraw, "按钮5");
+        Control<QLineEdit>(withdraw, "编辑框4")->setText(QStringLiteral("10"));
+        clickAgain = InputWhileHeld(sim_, "tj", [submit] { QueueClick(submit); });
+        QTest::mouseClick(submit, Qt::LeftButton);
+        TakeQueuedInput();
+        withdraw->reject();
+    });
+    Design().menus.资金操作.提现->trigger();
+
+    EXPECT_EQ(sim_.Requests("tj").size(), 1u);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"暂停提现"});
+}
+
+TEST_F(FundsWindowsWiringTest, ASecondClickDuringARechargeIsDropped) {
+    std::unique_ptr<QTimer> clickAgain;
+    auto watch = WhenModalOpens<RechargeWindow>([&](RechargeWindow* recharge) {
+        // The account query of the first page is answered first.
+        auto* poll = new QTimer(recharge);
+        QObject::connect(poll, &QTimer::timeout, [&, poll, recharge] {
+            if (ui::LabelText(Control<QLabel>(recharge, "透明标签55")) == "第一步：") return;
+            poll->stop();
+            QPushButton* submit = Control<QPushButton>(recharge, "按钮_支付宝充值");
+            Control<QLineEdit>(recharge, "编辑框_支付宝订单")
+                ->setText(QStringLiteral("20261214220014045612345678901234"));
+            clickAgain = InputWhileHeld(sim_, "cz_tj", [submit] { QueueClick(submit); });
+            QTest::mouseClick(submit, Qt::LeftButton);
+            TakeQueuedInput();
+            recharge->reject();
+        });
+        poll->start(5);
+    });
+    Design().超级按钮_启动服务1->click();
+
+    EXPECT_EQ(sim_.Requests("cz_tj").size(), 1u);
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(FundsWindowsWiringTest, AddProjectButtonOpensTheApplication) {

@@ -1,7 +1,11 @@
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "AccountPagesFixture.h"
+#include "support/HeldRequest.h"
+#include "support/PlatformInput.h"
 
 namespace lz::test {
 namespace {
@@ -304,6 +308,23 @@ TEST_F(PagedRecordViewTest, BusyWhileTheRequestIsOut) {
     EXPECT_TRUE(Window().isEnabled());
     EXPECT_TRUE(Design().进度条4->isHidden());
     EXPECT_EQ(ui::ListRowCount(v.list), 5);
+}
+
+TEST_F(PagedRecordViewTest, PageButtonClickedDuringALoadIsDroppedNotAskedForAfterIt) {
+    GiveRecords(331);
+    Activate();
+    Window().ShowPage(MainWindowDesign::kSmsRecordPage);
+    const View v = Sms();
+    QTest::mouseClick(v.refresh, Qt::LeftButton);
+    ASSERT_EQ(PageLabel(v), "1/12");
+    auto clickLast = InputWhileHeld(sim_, "yh_mx", [&v] { QueueClick(v.last); });
+
+    QTest::mouseClick(v.next, Qt::LeftButton);
+    TakeQueuedInput();
+
+    EXPECT_EQ(PageLabel(v), "2/12");
+    EXPECT_EQ(Sent("yh_mx"), (std::vector<Keys>{{}, {{"y", "2"}}}));
+    EXPECT_TRUE(Window().isEnabled());
 }
 
 }  // namespace

@@ -79,14 +79,14 @@ void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
 }
 
 void BeginTake(MainWindow& window, QPushButton* button) {
-    window.SetWindowEnabled(false);
+    window.BeginBusySection();
     ui::SetControlEnabled(button, false);
     ui::Delay(kPauseBeforeTakeMs);
 }
 
 void EndTake(MainWindow& window, QPushButton* button) {
     ui::SetControlEnabled(button, true);
-    window.SetWindowEnabled(true);
+    window.EndBusySection();
 }
 
 }  // namespace

@@ -56,14 +56,14 @@ void SubmitSms(MainWindow& window) {
     const TakeProject project = ReadTakeProject(d.组合框_发短信_项目列表);
     if (!project.AllowsTaking()) return;
 
-    window.SetWindowEnabled(false);
+    window.BeginBusySection();
     ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, false);
     ui::Delay(kPauseBeforeSendMs);
     // Number and text go out exactly as they stand in their boxes.
     const std::string reply =
         CallSubmit({{"id", project.idText}, {"send", sender}, {"phone", number}, {"content", content}});
     ui::MessageBox::Info(reply, &window);
-    window.SetWindowEnabled(true);
+    window.EndBusySection();
     ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, true);
 }
 

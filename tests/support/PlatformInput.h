@@ -1,0 +1,51 @@
+#pragma once
+
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointF>
+#include <QWidget>
+#include <QWindow>
+
+namespace lz::test {
+
+// Input as a window system hands it over: queued in Qt's window-system queue and taken from
+// there by the next event loop that accepts user input. QTest's own functions deliver at
+// once, past any loop that holds input back, so they cannot show what such a loop does.
+inline void QueueClick(QWidget* control) {
+    using Input = QWindowSystemInterface;
+    QWidget* top = control->window();
+    const QPoint centre = control->rect().center();
+    const QPointF local = control->mapTo(top, centre);
+    const QPointF global = control->mapToGlobal(centre);
+    Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::LeftButton,
+                                                         Qt::LeftButton, QEvent::MouseButtonPress);
+    Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::NoButton,
+                                                         Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+// A key pressed and released while `window` has the keyboard.
+inline void QueueKey(QWidget* window, Qt::Key key) {
+    using Input = QWindowSystemInterface;
+    Input::handleKeyEvent<Input::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyPress, key,
+                                                       Qt::NoModifier);
+    Input::handleKeyEvent<Input::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyRelease, key,
+                                                       Qt::NoModifier);
+}
+
+// True while queued input (or any other window-system event) waits to be taken.
+inline bool InputQueued() {
+    return QWindowSystemInterface::windowSystemEventsQueued() > 0;
+}
+
+// Processes window events until the queue is empty, so that whatever was queued has been
+// carried out (or dropped). The bound only turns a loop that never takes it into a failure.
+inline void TakeQueuedInput() {
+    QElapsedTimer timer;
+    timer.start();
+    while (InputQueued() && timer.elapsed() < 5000) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace lz::test
