@@ -9,6 +9,7 @@
 #include "service/TextOps.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
+#include "ui/PlainLabel.h"
 #include "ui/Text.h"
 
 namespace lz {
@@ -21,7 +22,7 @@ constexpr int kBoxHeight = 22;
 template <class Box>
 Box* AddRow(QWidget* dialog, Box* box, const char* name, const char* caption, int row, int captionWidth,
             int boxWidth) {
-    auto* label = new QLabel(QString::fromUtf8(caption), dialog);
+    QLabel* label = ui::PlainLabel(QString::fromUtf8(caption), dialog);
     label->setGeometry(kLeft, kTop + row * kDialogRowHeight, captionWidth, kBoxHeight);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(kLeft + captionWidth, kTop + row * kDialogRowHeight, boxWidth, kBoxHeight);

@@ -21,6 +21,7 @@
 #include "ui/Clock.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
+#include "ui/PlainLabel.h"
 #include "ui/Text.h"
 #include "update/Platform.h"
 #include "update/ProgramFiles.h"
@@ -44,13 +45,13 @@ LoginWindow::LoginWindow(OpenMainWindow openMainWindow, QWidget* parent)
     setWindowTitle(QStringLiteral("澜泽通用户端"));
     setFixedSize(259, 161);
 
-    auto* userLabel = new QLabel(QStringLiteral("用户名："), this);
+    QLabel* userLabel = ui::PlainLabel(QStringLiteral("用户名："), this);
     userLabel->setGeometry(16, 20, 60, 22);
     userName_ = new QLineEdit(this);
     userName_->setObjectName(QStringLiteral("编辑框_用户名"));
     userName_->setGeometry(76, 20, 160, 22);
 
-    auto* passwordLabel = new QLabel(QStringLiteral("密码："), this);
+    QLabel* passwordLabel = ui::PlainLabel(QStringLiteral("密码："), this);
     passwordLabel->setGeometry(16, 52, 60, 22);
     password_ = new QLineEdit(this);
     password_->setObjectName(QStringLiteral("编辑框_密码"));

@@ -10,6 +10,7 @@
 #include "service/TextOps.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
+#include "ui/PlainLabel.h"
 #include "ui/Text.h"
 
 namespace lz {
@@ -41,7 +42,7 @@ RegisterWindow::RegisterWindow(QLineEdit* loginUserName, QLineEdit* loginPasswor
     realName_ = AddEdit("编辑框_真实姓名", "真实姓名：", 4);
     alipayAccount_ = AddEdit("编辑框_支付宝", "支付宝：", 5);
 
-    auto* questionLabel = new QLabel(QStringLiteral("安全问题："), this);
+    QLabel* questionLabel = ui::PlainLabel(QStringLiteral("安全问题："), this);
     questionLabel->setGeometry(12, kTop + 6 * kRowHeight, 72, 22);
     securityQuestion_ = new QComboBox(this);
     securityQuestion_->setObjectName(QStringLiteral("组合框_安全问题"));
@@ -59,7 +60,7 @@ RegisterWindow::RegisterWindow(QLineEdit* loginUserName, QLineEdit* loginPasswor
 }
 
 QLineEdit* RegisterWindow::AddEdit(const char* name, const char* label, int row) {
-    auto* caption = new QLabel(QString::fromUtf8(label), this);
+    QLabel* caption = ui::PlainLabel(QString::fromUtf8(label), this);
     caption->setGeometry(12, kTop + row * kRowHeight, 72, 22);
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromUtf8(name));
@@ -83,7 +84,8 @@ void RegisterWindow::Register() {
         return;
     }
 
-    const std::string question = securityQuestion_->currentIndex() < 0 ? "" : ui::S(securityQuestion_->currentText());
+    const std::string question =
+        securityQuestion_->currentIndex() < 0 ? "" : ui::S(securityQuestion_->currentText());
     const ServiceParams params = {{"password1", input.password},
                                   {"QQ", input.contactQq},
                                   UrlEncodedParam("Fullname", input.realName),

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "ui/PlainLabel.h"
 #include "ui/Text.h"
 
 namespace lz::design {
@@ -27,7 +28,7 @@ QPushButton* Button(QWidget* parent, const char* name, const std::string& captio
 }
 
 QLabel* Label(QWidget* parent, const char* name, const std::string& caption, QRect geometry) {
-    return Place(new QLabel(ui::Q(caption), parent), name, geometry);
+    return Place(ui::PlainLabel(ui::Q(caption), parent), name, geometry);
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, const std::string& text, QRect geometry) {

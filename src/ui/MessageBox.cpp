@@ -1,9 +1,9 @@
 #include "ui/MessageBox.h"
 
-#include <QMessageBox>
 #include <deque>
 #include <mutex>
 
+#include "ui/MessageWindow.h"
 #include "ui/Text.h"
 #include "ui/WindowThread.h"
 
@@ -22,35 +22,8 @@ TestSeam& Seam() {
     return seam;
 }
 
-Answer FirstButton(Buttons buttons) { return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok; }
-
-Answer ShowReal(const std::string& text, const std::string& title, Buttons buttons, Icon icon, QWidget* parent) {
-    QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::NoIcon, Q(title), Q(text),
-                    QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    switch (buttons) {
-        case Buttons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        case Buttons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            break;
-        case Buttons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-    }
-    switch (box.exec()) {
-        case QMessageBox::Cancel:
-            return Answer::Cancel;
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        case QMessageBox::Ok:
-            return Answer::Ok;
-        default:  // closed with Escape or the close box
-            return buttons == Buttons::YesNo ? Answer::No : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
-    }
+Answer FirstButton(Buttons buttons) {
+    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
 }
 
 }  // namespace
@@ -70,7 +43,7 @@ Answer MessageBox::Show(const std::string& fullText, const std::string& title, B
             return answer;
         }
     }
-    return OnWindowThread([&] { return ShowReal(text, title, buttons, icon, parent); });
+    return OnWindowThread([&] { return MessageWindow(Q(title), Q(text), buttons, icon, parent).Ask(); });
 }
 
 void MessageBox::Info(const std::string& text, QWidget* parent) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "ui/PlainLabel.h"
 #include "ui/Text.h"
 
 namespace lz::ui {
@@ -9,7 +10,7 @@ namespace lz::ui {
 PartedStatusBar::PartedStatusBar(const std::vector<int>& widths, QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     for (int width : widths) {
-        auto* part = new QLabel(this);
+        QLabel* part = PlainLabel(QString(), this);
         part->setFixedWidth(width);
         addWidget(part);
         parts_.push_back(part);

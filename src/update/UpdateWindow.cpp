@@ -9,6 +9,7 @@
 #include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
+#include "ui/PlainLabel.h"
 #include "update/Download.h"
 #include "update/Installer.h"
 #include "update/Messages.h"
@@ -29,7 +30,7 @@ constexpr int kProgressSteps = 10;
 UpdateWindow::UpdateWindow(UpdatePlan plan, const std::function<void()>& closeLoginWindow, QWidget* parent)
     : QDialog(parent),
       plan_(std::move(plan)),
-      status_(new QLabel(this)),
+      status_(ui::PlainLabel(QString(), this)),
       progress_(new QProgressBar(this)),
       timer_(new QTimer(this)) {
     setWindowTitle(QStringLiteral("用户端更新"));

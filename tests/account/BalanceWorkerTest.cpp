@@ -2,6 +2,7 @@
 
 #include "AccountPagesFixture.h"
 #include "account/BalanceWorker.h"
+#include "support/Literal.h"
 #include "ui/PartedStatusBar.h"
 
 namespace lz::test {
@@ -57,6 +58,14 @@ TEST_F(BalanceWorkerTest, RepliesOfTwoOrMoreFieldsAreShownShorterOnesIgnored) {
         EXPECT_EQ(request.port, sim_.Port(sim::Role::Docking));
         EXPECT_EQ(request.keys.size(), 2u) << "the credentials only";
     }
+}
+
+TEST_F(BalanceWorkerTest, MarkupInTheReplyIsShownAsItCame) {
+    const std::string balance = std::string(kBoldMarkup) + kEntity;
+    sim_.ScriptReply("yh_gx", balance + "|" + kImageMarkup);
+    Start(7);
+    EXPECT_TRUE(ShowsLiterallyIn(Design().状态条1, "余额:" + balance));
+    EXPECT_TRUE(ShowsLiterallyIn(Design().状态条1, std::string("可提现:") + kImageMarkup));
 }
 
 TEST_F(BalanceWorkerTest, EachWaitIsDrawnAnewFromSevenToNineteenSeconds) {

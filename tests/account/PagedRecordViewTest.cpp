@@ -5,6 +5,7 @@
 
 #include "AccountPagesFixture.h"
 #include "support/HeldRequest.h"
+#include "support/Literal.h"
 #include "support/PlatformInput.h"
 
 namespace lz::test {
@@ -171,6 +172,17 @@ TEST_F(PagedRecordViewTest, LastPageFromNothingAsksForPageZero) {
     EXPECT_EQ(Sent("yh_mx"), (std::vector<Keys>{{{"y", "0"}}}));
     EXPECT_EQ(Labels(v), (std::vector<std::string>{"2", "3.00", "0/0"}));
     EXPECT_EQ(ui::ListRowCount(v.list), 2);
+}
+
+TEST_F(PagedRecordViewTest, CountAndTotalShowMarkupAsItCame) {
+    const std::string count = std::string("1") + kBoldMarkup;
+    const std::string total = std::string(kImageMarkup) + kEntity;
+    for (const View& v : {Sms(), Referral()}) {
+        sim_.ScriptReply(v.plain, count + "|" + total + "|1001#c-名#c-138#c-1.50#c-短信#c-时间");
+        v.refresh->click();
+        EXPECT_TRUE(ShowsLiterally(v.count, count)) << v.plain;
+        EXPECT_TRUE(ShowsLiterally(v.total, total)) << v.plain;
+    }
 }
 
 TEST_F(PagedRecordViewTest, LastPageKeepsThePageCountTheLabelHeld) {

@@ -15,6 +15,7 @@
 #include "net/HttpRequest.h"
 #include "service/Gbk.h"
 #include "service/ServiceCall.h"
+#include "support/Literal.h"
 #include "support/Modal.h"
 #include "ui/Text.h"
 
@@ -105,6 +106,14 @@ TEST_F(RechargeWindowTest, SwitchingBackToTheManualPageAsksAgainAndReplacesTheLi
     EXPECT_EQ(sim_.Requests("cx").size(), 2u);
     EXPECT_EQ(AccountLine(), "转账支付宝：liming@example.com （李明）");
     EXPECT_EQ(RechargeAccount::Instance().account, "liming@example.com");
+}
+
+TEST_F(RechargeWindowTest, TheAccountLineShowsMarkupAsItCame) {
+    const std::string payee = kBoldMarkup;
+    const std::string account = std::string(kImageMarkup) + kEntity;
+    sim_.ScriptReply("cx", payee + "|" + account);
+    Open();
+    EXPECT_TRUE(ShowsLiterally(Find<QLabel>("透明标签55"), "转账支付宝：" + account + " （" + payee + "）"));
 }
 
 struct ShortAccountReply {

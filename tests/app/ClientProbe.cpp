@@ -11,8 +11,8 @@
 // The log is LANZETONG_PROBE_LOG, one line per event.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +20,7 @@
 
 #include "app/LoginWindow.h"
 #include "app/Program.h"
+#include "ui/MessageWindow.h"
 #include "update/ProgramFiles.h"
 
 namespace {
@@ -33,9 +34,9 @@ void Log(const QString& line) {
 void LookAtTheWindows() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
-        if (auto* box = qobject_cast<QMessageBox*>(window)) {
-            Log(QStringLiteral("message:") + box->text());
-            box->buttons().front()->click();
+        if (auto* box = qobject_cast<lz::ui::MessageWindow*>(window)) {
+            Log(QStringLiteral("message:") + box->Text());
+            box->findChild<QDialogButtonBox*>()->buttons().front()->click();
         } else if (auto* login = qobject_cast<lz::LoginWindow*>(window)) {
             static bool clicked = false;
             if (std::getenv("LANZETONG_PROBE_LOGIN") && !clicked) {

@@ -20,6 +20,7 @@
 #include "service/ServerConfig.h"
 #include "sim/Simulator.h"
 #include "store/TableStore.h"
+#include "support/Literal.h"
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
 #include "support/SimEnvironment.h"
@@ -226,6 +227,14 @@ TEST_F(LoginWindowTest, FieldsPastTheEleventhAreIgnored) {
     EXPECT_EQ(account.serviceQq, "900");
     EXPECT_EQ(mainWindowsOpened_, 1);
     EXPECT_TRUE(MessageBox::Shown().empty());
+}
+
+TEST_F(LoginWindowTest, MarkupInTheAnnouncementIsShownAsItCame) {
+    const std::string announcement = std::string(test::kBoldMarkup) + test::kImageMarkup + test::kEntity;
+    auto window = StartLoginWindow();
+    simulator_->ScriptReply("sign", "0.5|0.1|x|y|问题|123|赵六|zl@example.com|" + announcement + "|900|普通");
+    LogIn(*window, "demo01", "demo123456");
+    EXPECT_EQ(noticeText_, announcement);
 }
 
 TEST_F(LoginWindowTest, RememberedValuesFromDisk) {
