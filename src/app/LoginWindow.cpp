@@ -98,8 +98,7 @@ void LoginWindow::Start() {
     // The local steps go before the version check has answered, so that the window shows
     // the remembered credentials at once; an update that follows has no use for them.
     config.storeRoot = Settings::StoreRoot();
-    settings_ = std::make_unique<SettingsDatabase>(
-        config.storeRoot, CredentialProtector(CredentialProtector::DefaultKeyDirectory()));
+    settings_ = std::make_unique<SettingsDatabase>(config.storeRoot, CredentialProtector::ForThisUser());
     settings_->Prepare();
 
     config.ports = Settings::Ports();
