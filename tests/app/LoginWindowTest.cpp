@@ -456,21 +456,33 @@ TEST_F(LoginWindowKeyringTest, RememberedLoginSurvivesARestartWithItsKeyInTheKey
 }
 
 TEST_F(LoginWindowKeyringTest, HungKeyringHoldsNeitherTheWindowNorTheLogin) {
-    ::setenv("LANZETONG_KEYRING_TIMEOUT_MS", "1000", 1);
     {
         auto first = StartLoginWindow();
         LogIn(*first, "demo01", "demo123456");
     }
     keyring_.Hang();
+    simulator_->ClearRequests();
 
-    // On screen at once with the user name; the password waits for the keyring.
+    // Longer than the checks below can take: the window does not wait that long to show.
+    ::setenv("LANZETONG_KEYRING_TIMEOUT_MS", "20000", 1);
     auto window = ShowLoginWindowAtOnce();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->UserNameBox()->text().toStdString(), "demo01");
     EXPECT_EQ(window->PasswordBox()->text().toStdString(), "");
     EXPECT_TRUE(window->StartupRequestsPending());
+    // A keyring that answers late, within the bound, still brings the password, and the
+    // early sign request goes out with it.
+    keyring_.Resume();
+    ASSERT_TRUE(test::WaitForStartupRequests(*window));
+    EXPECT_EQ(window->PasswordBox()->text().toStdString(), "demo123456");
+    ASSERT_EQ(simulator_->Requests("sign").size(), 1u);
+    EXPECT_EQ(simulator_->Requests("sign")[0].Value("password"), "demo123456");
+    window.reset();
 
+    keyring_.Hang();
     // The user types the password and logs in; remembering it gives the keyring up.
+    ::setenv("LANZETONG_KEYRING_TIMEOUT_MS", "1000", 1);
+    window = ShowLoginWindowAtOnce();
     QTest::keyClicks(window->PasswordBox(), QStringLiteral("demo123456"));
     LogIn(*window, "demo01", "demo123456");
     EXPECT_EQ(mainWindowsOpened_, 2);

@@ -68,6 +68,8 @@ public:
 
     // The keyring stays on the bus but answers nothing any more.
     void Hang() { ::kill(static_cast<pid_t>(daemon_.processId()), SIGSTOP); }
+    // Answers again, the requests that waited meanwhile first.
+    void Resume() { ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT); }
 
     // The items of the application, as the service gives them to any client.
     static std::vector<Item> ItemsOf(const char* application) {
