@@ -17,6 +17,8 @@ packages=(
   dpkg-dev file   # Debian packages through cpack (dpkg-shlibdeps)
   # checks of the package and of the desktop notification
   desktop-file-utils appstream dbus-daemon x11-utils
+  libsecret-1-dev  # the key of the remembered login in the desktop's keyring
+  gnome-keyring dbus-bin  # a real keyring on a private bus for the tests
 )
 if [[ "${1:-}" == fuzz ]]; then
   packages+=(clang libclang-rt-dev)

@@ -7,8 +7,7 @@
 namespace lz {
 
 void RememberChangedPassword(const std::string& userName, const std::string& newPassword) {
-    SettingsDatabase settings(ServerConfig::Instance().storeRoot,
-                              CredentialProtector(CredentialProtector::DefaultKeyDirectory()));
+    SettingsDatabase settings(ServerConfig::Instance().storeRoot, CredentialProtector::ForThisUser());
     const auto remembered = settings.ReadCredentials();
     // Another user's remembered login is none of this window's business.
     if (!remembered || remembered->userName != userName) return;

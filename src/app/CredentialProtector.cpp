@@ -6,15 +6,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
 
 #include "app/PrivateDirectory.h"
+#include "ui/BlockingCall.h"
 
 namespace lz {
 namespace {
 
 constexpr size_t kKeyBytes = crypto_secretbox_KEYBYTES;
+// Long enough to type the keyring's password into its prompt.
+constexpr std::chrono::milliseconds kKeyringBound{30000};
 
 bool SodiumReady() {
     static const bool ready = sodium_init() >= 0;
@@ -34,8 +38,8 @@ std::optional<std::string> ReadWhole(int fd, size_t expected) {
 
 std::string Base64(std::string_view bytes) {
     std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                      sodium_base64_VARIANT_ORIGINAL);
+    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                      bytes.size(), sodium_base64_VARIANT_ORIGINAL);
     out.resize(out.size() - 1);  // the terminating zero
     return out;
 }
@@ -43,8 +47,8 @@ std::string Base64(std::string_view bytes) {
 std::optional<std::string> FromBase64(std::string_view text) {
     std::string out(text.size(), '\0');
     size_t length = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(), nullptr,
-                          &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(),
+                          nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
         return std::nullopt;
     }
     out.resize(length);
@@ -55,9 +59,22 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
 CredentialProtector::CredentialProtector(std::string keyDirectory) : keyDirectory_(std::move(keyDirectory)) {}
 
+CredentialProtector::CredentialProtector(std::string keyDirectory, SecretServiceKey keyring)
+    : keyDirectory_(std::move(keyDirectory)), keyring_(std::move(keyring)) {}
+
+CredentialProtector CredentialProtector::ForThisUser() {
+    if (const char* dir = std::getenv("LANZETONG_KEY_DIR"); dir && *dir) return CredentialProtector(dir);
+    std::chrono::milliseconds bound = kKeyringBound;
+    if (const char* ms = std::getenv("LANZETONG_KEYRING_TIMEOUT_MS"); ms && *ms) {
+        bound = std::chrono::milliseconds(std::strtol(ms, nullptr, 10));
+    }
+    return CredentialProtector(DefaultKeyDirectory(), SecretServiceKey(bound));
+}
+
 std::string CredentialProtector::DefaultKeyDirectory() {
     if (const char* dir = std::getenv("LANZETONG_KEY_DIR"); dir && *dir) return dir;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) return std::string(config) + "/lanzetong";
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        return std::string(config) + "/lanzetong";
     const char* home = std::getenv("HOME");
     return std::string(home && *home ? home : "/tmp") + "/.config/lanzetong";
 }
@@ -81,7 +98,8 @@ std::optional<std::string> CredentialProtector::LoadKey(bool create) const {
     fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     ::fchmod(fd, 0600);
-    bool written = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    bool written =
+        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
     ::close(fd);
     bool linked = written && ::link(temporary.c_str(), path.c_str()) == 0;
     ::unlink(temporary.c_str());
@@ -90,34 +108,77 @@ std::optional<std::string> CredentialProtector::LoadKey(bool create) const {
     return LoadKey(false);
 }
 
+std::optional<std::string> CredentialProtector::KeyringKey(bool create, std::stop_token stop) const {
+    auto found = keyring_->Find(stop);
+    if (found.status == SecretServiceKey::Status::Found) {
+        // Another program's item under our name is no key of ours.
+        if (found.key.size() == kKeyBytes) return std::move(found.key);
+        sodium_memzero(found.key.data(), found.key.size());
+        return std::nullopt;
+    }
+    if (found.status == SecretServiceKey::Status::Unavailable || !SodiumReady()) return std::nullopt;
+    auto fileKey = LoadKey(false);
+    if (!fileKey && !create) return std::nullopt;
+    std::string key = fileKey ? *fileKey : std::string(kKeyBytes, '\0');
+    if (!fileKey) randombytes_buf(key.data(), key.size());
+    if (!keyring_->Store(key, stop)) {
+        sodium_memzero(key.data(), key.size());
+        return std::nullopt;
+    }
+    if (fileKey) {
+        ::unlink((keyDirectory_ + "/credentials.key").c_str());
+        sodium_memzero(fileKey->data(), fileKey->size());
+    }
+    return key;
+}
+
 std::optional<std::string> CredentialProtector::Protect(const std::string& password) const {
-    auto key = LoadKey(true);
+    if (!keyring_) return ProtectHere(password);
+    return ui::RunWithoutFreezing([&] { return ProtectHere(password); });
+}
+
+std::optional<std::string> CredentialProtector::ProtectHere(const std::string& password) const {
+    std::optional<std::string> key;
+    if (keyring_) key = KeyringKey(true, {});
+    if (!key) key = LoadKey(true);
     if (!key) return std::nullopt;
     std::string box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + password.size(), '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(box.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(password.data()),
-                          password.size(), nonce, reinterpret_cast<const unsigned char*>(key->data()));
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(password.data()), password.size(), nonce,
+                          reinterpret_cast<const unsigned char*>(key->data()));
     sodium_memzero(key->data(), key->size());
     return std::string(kPrefix) + Base64(box);
 }
 
-std::optional<std::string> CredentialProtector::Unprotect(const std::string& stored) const {
+std::optional<std::string> CredentialProtector::Unprotect(const std::string& stored,
+                                                          std::stop_token stop) const {
+    if (!keyring_) return UnprotectHere(stored, stop);
+    return ui::RunWithoutFreezing([&] { return UnprotectHere(stored, stop); });
+}
+
+std::optional<std::string> CredentialProtector::UnprotectHere(const std::string& stored,
+                                                              std::stop_token stop) const {
     std::string_view prefix = kPrefix;
     if (stored.compare(0, prefix.size(), prefix) != 0) return stored;
     auto box = FromBase64(std::string_view(stored).substr(prefix.size()));
     if (!box || box->size() < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) return std::nullopt;
-    auto key = LoadKey(false);
-    if (!key) return std::nullopt;
     const auto* nonce = reinterpret_cast<const unsigned char*>(box->data());
     const size_t cipherLength = box->size() - crypto_secretbox_NONCEBYTES;
     std::string password(cipherLength - crypto_secretbox_MACBYTES, '\0');
-    bool opened = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()),
-                                             nonce + crypto_secretbox_NONCEBYTES, cipherLength, nonce,
-                                             reinterpret_cast<const unsigned char*>(key->data())) == 0;
-    sodium_memzero(key->data(), key->size());
-    if (!opened) return std::nullopt;
-    return password;
+    const auto opens = [&](std::optional<std::string> key) {
+        if (!key) return false;
+        bool opened = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()),
+                                                 nonce + crypto_secretbox_NONCEBYTES, cipherLength, nonce,
+                                                 reinterpret_cast<const unsigned char*>(key->data())) == 0;
+        sodium_memzero(key->data(), key->size());
+        return opened;
+    };
+    // A value sealed while the keyring did not answer has its key in the file.
+    if (keyring_ && opens(KeyringKey(false, stop))) return password;
+    if (opens(LoadKey(false))) return password;
+    return std::nullopt;
 }
 
 }  // namespace lz

@@ -83,7 +83,8 @@ LoginWindow::LoginWindow(OpenMainWindow openMainWindow, QWidget* parent)
 }
 
 LoginWindow::~LoginWindow() {
-    // Breaks off a start-up request still out before anything it reports to goes.
+    // Breaks off a start-up step still under way before anything it reports to goes.
+    passwordOpening_ = {};
     requests_.reset();
 }
 
@@ -99,22 +100,54 @@ void LoginWindow::Start() {
     // The local steps go before the version check has answered, so that the window shows
     // the remembered credentials at once; an update that follows has no use for them.
     config.storeRoot = Settings::StoreRoot();
-    settings_ = std::make_unique<SettingsDatabase>(
-        config.storeRoot, CredentialProtector(CredentialProtector::DefaultKeyDirectory()));
+    settings_ = std::make_unique<SettingsDatabase>(config.storeRoot, CredentialProtector::ForThisUser());
     settings_->Prepare();
 
     config.ports = Settings::Ports();
     config.SetHost(Settings::Host());
     config.numberSegmentService = Settings::NumberSegmentService();
 
-    if (auto remembered = settings_->ReadCredentials()) {
+    userName_->clear();
+    password_->clear();
+    if (auto remembered = settings_->ReadProtectedCredentials()) {
         userName_->setText(ui::Q(remembered->userName));
-        password_->setText(ui::Q(remembered->password));
-    } else {
-        userName_->clear();
-        password_->clear();
+        if (settings_->OpeningMayWait()) {
+            OpenRememberedPassword(std::move(remembered->password));
+            return;
+        }
+        password_->setText(ui::Q(settings_->OpenPassword(remembered->password)));
     }
+    StartStartupRequests();
+}
 
+void LoginWindow::OpenRememberedPassword(std::string protectedPassword) {
+    // Its key may come from a keyring that prompts the user or hangs: the window is on
+    // screen meanwhile, and the start-up requests, which send the password, follow.
+    passwordOpening_ = std::jthread([this, settings = *settings_,
+                                     protectedPassword = std::move(protectedPassword)](std::stop_token stop) {
+        QString password = ui::Q(settings.OpenPassword(protectedPassword, stop));
+        if (stop.stop_requested()) return;
+        QMetaObject::invokeMethod(
+            this, [this, password] { OnRememberedPasswordOpened(password); }, Qt::QueuedConnection);
+    });
+}
+
+void LoginWindow::OnRememberedPasswordOpened(const QString& password) {
+    // A login that did not wait for it has broken the opening off.
+    if (!passwordOpening_.joinable()) return;
+    passwordOpening_ = {};
+    password_->setText(password);
+    StartStartupRequests();
+}
+
+void LoginWindow::StopOpeningRememberedPassword() {
+    if (!passwordOpening_.joinable()) return;
+    passwordOpening_ = {};
+    StartStartupRequests();
+}
+
+void LoginWindow::StartStartupRequests() {
+    const ServerConfig& config = ServerConfig::Instance();
     StartupRequests::Plan plan;
     if (kSelfUpdate) plan.versionFileUrl = VersionFileUrl(config.updateBase);
     plan.clientVersion = config.clientVersion;
@@ -185,6 +218,8 @@ void LoginWindow::RunAnnouncedUpdateWhenFree() {
 }
 
 void LoginWindow::Login() {
+    // The user did not wait for the remembered password and logs in with what the boxes hold.
+    StopOpeningRememberedPassword();
     if (!WaitForVersionCheck()) return;
 
     const std::string userName = RemoveSpaces(ui::S(userName_->text()));

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "update/ProgramFiles.h"
 
@@ -36,8 +38,9 @@ public:
 
     // The version check has let start-up go on (or the program does not update itself).
     bool StartupGoesOn() const { return version_ == Version::GoesOn; }
-    // The version check or the early sign request is still out.
-    bool StartupRequestsPending() const { return requests_ != nullptr; }
+    // The remembered password is still being opened, or the version check or the early
+    // sign request is still out.
+    bool StartupRequestsPending() const { return passwordOpening_.joinable() || requests_ != nullptr; }
 
     QLineEdit* UserNameBox() const { return userName_; }
     QLineEdit* PasswordBox() const { return password_; }
@@ -50,6 +53,12 @@ Q_SIGNALS:
 private:
     enum class Version { Pending, GoesOn, Ended };
 
+    // Opens the remembered password in the background, then starts the start-up requests.
+    void OpenRememberedPassword(std::string protectedPassword);
+    void OnRememberedPasswordOpened(const QString& password);
+    // Breaks the opening off and starts the start-up requests without it.
+    void StopOpeningRememberedPassword();
+    void StartStartupRequests();
     void OnVersionChecked(bool newVersion);
     void OnEarlySignReplied(const QString& reply);
     void StartupRequestsDone();
@@ -75,6 +84,7 @@ private:
     QTimer* leftoverTimer_;
     ProgramFiles programFiles_;
     std::unique_ptr<StartupRequests> requests_;
+    std::jthread passwordOpening_;
     Version version_ = Version::Pending;
     bool updateAnnounced_ = false;
     // A login reply has filled the account state; the early sign reply has nothing to add.

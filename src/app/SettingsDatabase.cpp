@@ -27,15 +27,26 @@ void SettingsDatabase::Prepare() {
 }
 
 std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadCredentials() const {
+    auto credentials = ReadProtectedCredentials();
+    if (credentials) credentials->password = OpenPassword(credentials->password);
+    return credentials;
+}
+
+std::string SettingsDatabase::OpenPassword(const std::string& protectedPassword, std::stop_token stop) const {
+    return protector_.Unprotect(protectedPassword, std::move(stop)).value_or("");
+}
+
+std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadProtectedCredentials() const {
     TableStore store;
     if (!store.OpenDatabase(storeRoot_, kDatabase)) return std::nullopt;
     std::string value, error;
-    if (!store.ReadText(kCredentialsTable, kCredentialsId, kCredentialsField, value, error) || value.empty()) {
+    if (!store.ReadText(kCredentialsTable, kCredentialsId, kCredentialsField, value, error) ||
+        value.empty()) {
         return std::nullopt;
     }
     auto pieces = Split(value, "|");
     if (pieces.size() < 2) return std::nullopt;
-    return Credentials{pieces[0], protector_.Unprotect(pieces[1]).value_or("")};
+    return Credentials{pieces[0], pieces[1]};
 }
 
 void SettingsDatabase::WriteCredentials(const std::string& userName, const std::string& password) const {
@@ -44,7 +55,8 @@ void SettingsDatabase::WriteCredentials(const std::string& userName, const std::
     TableStore store;
     if (!store.OpenDatabase(storeRoot_, kDatabase)) return;
     std::string error;
-    store.WriteText(kCredentialsTable, kCredentialsId, kCredentialsField, userName + "|" + *protectedPassword, error);
+    store.WriteText(kCredentialsTable, kCredentialsId, kCredentialsField, userName + "|" + *protectedPassword,
+                    error);
 }
 
 }  // namespace lz

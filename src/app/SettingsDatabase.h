@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "app/CredentialProtector.h"
@@ -23,6 +24,12 @@ public:
     };
     // The remembered credentials; nothing when none are stored or the value has no "|".
     std::optional<Credentials> ReadCredentials() const;
+    // The same in two steps, for a caller that shows the user name before the password is
+    // opened (the key may have to come from a slow keyring): the password still protected,
+    // then opened (empty when it cannot be, or on a stop request).
+    std::optional<Credentials> ReadProtectedCredentials() const;
+    std::string OpenPassword(const std::string& protectedPassword, std::stop_token stop = {}) const;
+    bool OpeningMayWait() const { return protector_.MayWaitForTheKeyring(); }
     // Remembers the credentials; gives up quietly when they cannot be protected or stored.
     void WriteCredentials(const std::string& userName, const std::string& password) const;
 

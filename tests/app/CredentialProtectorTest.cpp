@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/CredentialProtector.h"
@@ -54,6 +56,34 @@ TEST(CredentialProtectorTest, TamperedOrForeignValuesGiveNothing) {
 
     CredentialProtector keyLost(dir.path().toStdString() + "/missing");
     EXPECT_FALSE(keyLost.Unprotect(stored));
+}
+
+TEST(CredentialProtectorTest, WithoutASessionBusTheKeyFileIsUsed) {
+    QTemporaryDir dir;
+    // Where a session bus would otherwise be looked for; never the developer's own.
+    ::setenv("XDG_RUNTIME_DIR", dir.path().toUtf8().constData(), 1);
+    ::unsetenv("DISPLAY");
+    struct Case {
+        const char* name;
+        std::string busAddress;  // empty: none at all
+    };
+    for (const Case& c : {Case{"NoAddress", ""},
+                          Case{"NobodyListening", "unix:path=" + dir.path().toStdString() + "/no-bus"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.busAddress.empty()) {
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        } else {
+            ::setenv("DBUS_SESSION_BUS_ADDRESS", c.busAddress.c_str(), 1);
+        }
+        const std::string keyDir = dir.path().toStdString() + "/" + c.name;
+        CredentialProtector protector(keyDir, SecretServiceKey(std::chrono::seconds(10)));
+        const auto stored = protector.Protect("Secret#123");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->find("Secret"), std::string::npos);
+        EXPECT_EQ(protector.Unprotect(*stored), "Secret#123");
+        EXPECT_EQ(ModeOf(keyDir), 0700u);
+        EXPECT_EQ(ModeOf(keyDir + "/credentials.key"), 0600u);
+    }
 }
 
 }  // namespace

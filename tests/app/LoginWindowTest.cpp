@@ -20,9 +20,11 @@
 #include "service/ServerConfig.h"
 #include "sim/Simulator.h"
 #include "store/TableStore.h"
+#include "support/FilesHolding.h"
 #include "support/Literal.h"
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
+#include "support/PrivateKeyring.h"
 #include "support/SimEnvironment.h"
 #include "ui/MessageBox.h"
 
@@ -415,6 +417,103 @@ TEST_F(LoginWindowTest, EarlySignReplyAfterTheLoginChangesNothing) {
     EXPECT_EQ(mainWindowsOpened_, 2);
     EXPECT_EQ(simulator_->Requests("sign").size(), 2u);
     EXPECT_EQ(AccountState::Instance().serviceQq, "900");
+}
+
+// The client as a desktop user runs it: no key directory set, the desktop's keyring on
+// the session bus, a home directory of the test's own.
+class LoginWindowKeyringTest : public LoginWindowTest {
+protected:
+    void SetUp() override {
+        LoginWindowTest::SetUp();
+        ::unsetenv("LANZETONG_KEY_DIR");
+        ::unsetenv("XDG_CONFIG_HOME");
+        if (const char* home = std::getenv("HOME")) savedHome_ = home;
+        ::setenv("HOME", Home().toUtf8().constData(), 1);
+        ASSERT_NO_FATAL_FAILURE(keyring_.Start());
+    }
+    void TearDown() override {
+        keyring_.Stop();
+        ::setenv("HOME", savedHome_.c_str(), 1);
+        ::unsetenv("LANZETONG_KEYRING_TIMEOUT_MS");
+    }
+
+    QString Home() const { return dir_.path() + QStringLiteral("/home"); }
+    std::filesystem::path KeyFile() const {
+        return Home().toStdString() + "/.config/lanzetong/credentials.key";
+    }
+
+    std::string savedHome_;
+    test::PrivateKeyring keyring_{Home()};
+};
+
+TEST_F(LoginWindowKeyringTest, RememberedLoginSurvivesARestartWithItsKeyInTheKeyringOnly) {
+    simulator_->AddAccount({.userName = "Alice01", .password = "pa55word#1"});
+    auto window = StartLoginWindow();
+    LogIn(*window, "Alice01", "pa55word#1");
+    ASSERT_EQ(mainWindowsOpened_, 1);
+
+    window.reset();
+    auto next = StartLoginWindow();
+    EXPECT_EQ(next->UserNameBox()->text().toStdString(), "Alice01");
+    EXPECT_EQ(next->PasswordBox()->text().toStdString(), "pa55word#1");
+
+    const auto items = test::PrivateKeyring::ItemsOf("lanzetong");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(KeyFile()));
+    EXPECT_EQ(test::FilesHolding(dir_.path(), "pa55word#1"), std::vector<std::string>{});
+    EXPECT_EQ(test::FilesHolding(dir_.path(), items[0].secret), std::vector<std::string>{});
+}
+
+TEST_F(LoginWindowKeyringTest, HungKeyringHoldsNeitherTheWindowNorTheLogin) {
+    {
+        auto first = StartLoginWindow();
+        LogIn(*first, "demo01", "demo123456");
+    }
+    keyring_.Hang();
+    simulator_->ClearRequests();
+
+    // Longer than the checks below can take: the window does not wait that long to show.
+    ::setenv("LANZETONG_KEYRING_TIMEOUT_MS", "20000", 1);
+    auto window = ShowLoginWindowAtOnce();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->UserNameBox()->text().toStdString(), "demo01");
+    EXPECT_EQ(window->PasswordBox()->text().toStdString(), "");
+    EXPECT_TRUE(window->StartupRequestsPending());
+    // A keyring that answers late, within the bound, still brings the password, and the
+    // early sign request goes out with it.
+    keyring_.Resume();
+    ASSERT_TRUE(test::WaitForStartupRequests(*window));
+    EXPECT_EQ(window->PasswordBox()->text().toStdString(), "demo123456");
+    ASSERT_EQ(simulator_->Requests("sign").size(), 1u);
+    EXPECT_EQ(simulator_->Requests("sign")[0].Value("password"), "demo123456");
+    window.reset();
+
+    keyring_.Hang();
+    // The user types the password and logs in; remembering it gives the keyring up.
+    ::setenv("LANZETONG_KEYRING_TIMEOUT_MS", "1000", 1);
+    window = ShowLoginWindowAtOnce();
+    QTest::keyClicks(window->PasswordBox(), QStringLiteral("demo123456"));
+    LogIn(*window, "demo01", "demo123456");
+    EXPECT_EQ(mainWindowsOpened_, 2);
+    window.reset();
+
+    // Remembered with the key file meanwhile, it is there at the next start.
+    auto next = StartLoginWindow();
+    EXPECT_EQ(next->UserNameBox()->text().toStdString(), "demo01");
+    EXPECT_EQ(next->PasswordBox()->text().toStdString(), "demo123456");
+    EXPECT_TRUE(std::filesystem::exists(KeyFile()));
+}
+
+TEST_F(LoginWindowKeyringTest, KeyringGoneLeavesTheUserNameAndAnEmptyPassword) {
+    {
+        auto first = StartLoginWindow();
+        LogIn(*first, "demo01", "demo123456");
+    }
+    keyring_.Stop();
+    auto window = StartLoginWindow();
+    EXPECT_EQ(window->UserNameBox()->text().toStdString(), "demo01");
+    EXPECT_EQ(window->PasswordBox()->text().toStdString(), "");
+    EXPECT_FALSE(std::filesystem::exists(KeyFile()));
 }
 
 }  // namespace
