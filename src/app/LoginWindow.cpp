@@ -19,6 +19,7 @@
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "ui/Clock.h"
+#include "ui/InputFreeWait.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
 #include "ui/PlainLabel.h"
@@ -112,6 +113,7 @@ void LoginWindow::Start() {
     if (auto remembered = settings_->ReadProtectedCredentials()) {
         userName_->setText(ui::Q(remembered->userName));
         if (settings_->OpeningMayWait()) {
+            rememberedUserName_ = remembered->userName;
             OpenRememberedPassword(std::move(remembered->password));
             return;
         }
@@ -136,7 +138,10 @@ void LoginWindow::OnRememberedPasswordOpened(const QString& password) {
     // A login that did not wait for it has broken the opening off.
     if (!passwordOpening_.joinable()) return;
     passwordOpening_ = {};
-    password_->setText(password);
+    // What the user typed meanwhile stands: the remembered password belongs only to the
+    // remembered user name in an untouched password box.
+    if (password_->text().isEmpty() && ui::S(userName_->text()) == rememberedUserName_)
+        password_->setText(password);
     StartStartupRequests();
 }
 
@@ -201,7 +206,7 @@ bool LoginWindow::WaitForVersionCheck() {
     if (version_ == Version::Pending && !updateAnnounced_) {
         QEventLoop wait;
         versionWait_ = &wait;
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        ui::RunWithoutInput(wait);
         versionWait_ = nullptr;
     }
     RunAnnouncedUpdateWhenFree();

@@ -84,6 +84,7 @@ private:
     QTimer* leftoverTimer_;
     ProgramFiles programFiles_;
     std::unique_ptr<StartupRequests> requests_;
+    std::string rememberedUserName_;
     std::jthread passwordOpening_;
     Version version_ = Version::Pending;
     bool updateAnnounced_ = false;

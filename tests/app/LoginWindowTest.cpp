@@ -504,6 +504,30 @@ TEST_F(LoginWindowKeyringTest, HungKeyringHoldsNeitherTheWindowNorTheLogin) {
     EXPECT_TRUE(std::filesystem::exists(KeyFile()));
 }
 
+TEST_F(LoginWindowKeyringTest, WhatTheUserTypedWhileTheKeyringWaitsStands) {
+    {
+        auto first = StartLoginWindow();
+        LogIn(*first, "demo01", "demo123456");
+    }
+    ::setenv("LANZETONG_KEYRING_TIMEOUT_MS", "20000", 1);
+    struct Typing {
+        const char* name;
+        QString userName;  // empty: the remembered one stays
+        QString password;
+    };
+    for (const Typing& typing : {Typing{"PasswordTyped", {}, QStringLiteral("typed999")},
+                                 Typing{"OtherUser", QStringLiteral("other01"), {}}}) {
+        SCOPED_TRACE(typing.name);
+        keyring_.Hang();
+        auto window = ShowLoginWindowAtOnce();
+        if (!typing.userName.isEmpty()) window->UserNameBox()->setText(typing.userName);
+        QTest::keyClicks(window->PasswordBox(), typing.password);
+        keyring_.Resume();
+        ASSERT_TRUE(test::WaitForStartupRequests(*window));
+        EXPECT_EQ(window->PasswordBox()->text(), typing.password);
+    }
+}
+
 TEST_F(LoginWindowKeyringTest, KeyringGoneLeavesTheUserNameAndAnEmptyPassword) {
     {
         auto first = StartLoginWindow();
