@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "app/ApplicationIdentity.h"
+#include "app/ChineseQtTexts.h"
 #include "store/TableStore.h"
 
 namespace lz {
@@ -11,6 +12,7 @@ namespace lz {
 int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow) {
     QApplication app(argc, argv);
     SetUpApplicationIdentity(app);
+    InstallChineseQtTexts(app);
     TableStore::ProcessLock();
 
     // The main window destroys the login window on its first activation; until then it is
