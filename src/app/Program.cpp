@@ -5,11 +5,13 @@
 
 #include "app/ApplicationIdentity.h"
 #include "app/ChineseQtTexts.h"
+#include "app/SessionBusLaunch.h"
 #include "store/TableStore.h"
 
 namespace lz {
 
 int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow) {
+    PreventSessionBusLaunch();
     QApplication app(argc, argv);
     SetUpApplicationIdentity(app);
     InstallChineseQtTexts(app);
