@@ -54,7 +54,8 @@ TEST(ChineseQtTextsTest, EveryMessageBoxKindShowsChineseButtonsUnderAnEnglishLoc
             buttons.front()->click();
         });
         const Answer answer = MessageBox::Show("退出用户端", MessageBox::kDefaultTitle, c.buttons, c.icon);
-        EXPECT_EQ(shown, c.captions);
+        EXPECT_EQ(shown.join(QStringLiteral(" | ")).toStdString(),
+                  c.captions.join(QStringLiteral(" | ")).toStdString());
         EXPECT_EQ(answer, c.answer);
     }
     MessageBox::SetTestMode(true);
