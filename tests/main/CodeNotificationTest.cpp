@@ -69,12 +69,12 @@ TEST_F(CodeNotificationTest, ArrivingCodeIsAnnouncedWithNumberSmsAndTheClientsIc
 
 TEST_F(CodeNotificationTest, PickingTheCopyActionPutsThatNotificationsCodeAloneOnTheClipboard) {
     service_.capabilities << QStringLiteral("actions");
-    NotifyCodeArrived("13800000001", "1111", "验证码1111");
-    NotifyCodeArrived("13800000002", "2222", "验证码2222");
+    NotifyCodeArrived("13700000001", "1111", "验证码1111");
+    NotifyCodeArrived("13700000002", "2222", "验证码2222");
     ASSERT_TRUE(WaitForNotifications(2));
     const uint first = service_.received[0].id;
     const uint second = service_.received[1].id;
-    ui::SetClipboardText("13800000002验证码2222");
+    ui::SetClipboardText("13700000002验证码2222");
     QStringList copied;
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &service_,
                      [&] { copied << QGuiApplication::clipboard()->text(); });
@@ -92,7 +92,7 @@ TEST_F(CodeNotificationTest, PickingTheCopyActionPutsThatNotificationsCodeAloneO
 }
 
 TEST_F(CodeNotificationTest, WithoutActionSupportTheNotificationOffersNone) {
-    NotifyCodeArrived("13800000001", "1111", "验证码1111");
+    NotifyCodeArrived("13600000001", "1111", "验证码1111");
     ASSERT_TRUE(WaitForNotifications(1));
     EXPECT_TRUE(service_.received[0].actions.isEmpty());
     EXPECT_EQ(service_.received[0].summary, QStringLiteral("验证码 1111"));
