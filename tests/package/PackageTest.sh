@@ -85,8 +85,14 @@ expect "client description starts with its summary line" \
 
 dpkg-deb -x "$client_deb" "$work/deb"
 dpkg-deb -x "$sim_deb" "$work/deb"
+# What dpkg-buildflags gives on Debian 12; hardening-check also looks for protections of later
+# releases (stack clash, control flow), so its exit status says nothing here.
 for program in lanzetong lanzetong-sim; do
-  expect "$program is built with Debian's hardening flags" hardening-check "$work/deb/usr/bin/$program"
+  hardening=$(hardening-check "$work/deb/usr/bin/$program" || true)
+  for property in "Position Independent Executable: yes" "Stack protected: yes" "Fortify Source functions: yes" \
+    "Read-only relocations: yes" "Immediate binding: yes"; do
+    expect "$program, $property" grep -qF " $property" <<<"$hardening"
+  done
 done
 entry="$work/deb/usr/share/applications/$id.desktop"
 # desktop-file-validate 0.26 (Debian 12) predates version 1.5 of the desktop entry format, which
