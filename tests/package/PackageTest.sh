@@ -89,10 +89,13 @@ dpkg-deb -x "$sim_deb" "$work/deb"
 # releases (stack clash, control flow), so its exit status says nothing here.
 for program in lanzetong lanzetong-sim; do
   hardening=$(hardening-check "$work/deb/usr/bin/$program" || true)
-  for property in "Position Independent Executable: yes" "Stack protected: yes" "Fortify Source functions: yes" \
+  for property in "Position Independent Executable: yes" "Stack protected: yes" \
     "Read-only relocations: yes" "Immediate binding: yes"; do
     expect "$program, $property" grep -qF " $property" <<<"$hardening"
   done
+  # "unknown" when the program calls no libc function that fortification could check.
+  expect "$program, Fortify Source functions" \
+    grep -qE " Fortify Source functions: (yes|unknown, no protectable)" <<<"$hardening"
 done
 entry="$work/deb/usr/share/applications/$id.desktop"
 # desktop-file-validate 0.26 (Debian 12) predates version 1.5 of the desktop entry format, which
