@@ -13,12 +13,16 @@ packages=(
   xvfb xauth fonts-wqy-microhei
   minisign
   libqrencode-dev  # the simulator's payment QR codes
+  libpng-dev       # ...written as PNG without a GUI toolkit
+  qt6-translations-l10n  # Qt's own texts in Chinese
   librsvg2-bin    # renders the icon's PNG sizes
   dpkg-dev file   # Debian packages through cpack (dpkg-shlibdeps)
   # checks of the package and of the desktop notification
   desktop-file-utils appstream dbus-daemon x11-utils
   libsecret-1-dev  # the key of the remembered login in the desktop's keyring
   gnome-keyring dbus-bin  # a real keyring on a private bus for the tests
+  lintian devscripts  # the packages as the archive checks them (hardening-check)
+  dbus-x11            # dbus-launch, which a client without a session bus must not start
 )
 if [[ "${1:-}" == fuzz ]]; then
   packages+=(clang libclang-rt-dev)

@@ -1,10 +1,10 @@
 #include "sim/QrPng.h"
 
+#include <png.h>
 #include <qrencode.h>
 
-#include <QBuffer>
-#include <QImage>
 #include <memory>
+#include <vector>
 
 namespace lz::sim {
 namespace {
@@ -15,6 +15,31 @@ struct QrCodeFree {
     void operator()(QRcode* code) const { QRcode_free(code); }
 };
 
+void AppendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
+// libpng leaves an error through longjmp, which must not cross C++ objects with destructors:
+// everything that needs one lives in the caller.
+bool WritePng(const std::vector<png_bytep>& rows, int side, std::string& out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, AppendToString, NoFlush);
+    png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(png, info, const_cast<png_bytepp>(rows.data()));
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 }  // namespace
 
 std::string QrPng(std::string_view text, int moduleSize) {
@@ -24,8 +49,7 @@ std::string QrPng(std::string_view text, int moduleSize) {
     if (!code) return {};
 
     const int side = (code->width + 2 * kQuietZoneModules) * moduleSize;
-    QImage image(side, side, QImage::Format_Grayscale8);
-    image.fill(255);
+    std::vector<unsigned char> pixels(static_cast<size_t>(side) * side, 255);
     for (int y = 0; y < code->width; ++y) {
         for (int x = 0; x < code->width; ++x) {
             // Bit 0 of each module byte says whether it is dark.
@@ -33,17 +57,16 @@ std::string QrPng(std::string_view text, int moduleSize) {
             const int left = (x + kQuietZoneModules) * moduleSize;
             const int top = (y + kQuietZoneModules) * moduleSize;
             for (int row = top; row < top + moduleSize; ++row) {
-                uchar* line = image.scanLine(row);
-                std::fill(line + left, line + left + moduleSize, uchar{0});
+                std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(row) * side + left, moduleSize, 0);
             }
         }
     }
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return {};
-    return png.toStdString();
+    std::vector<png_bytep> rows(side);
+    for (int row = 0; row < side; ++row) rows[row] = pixels.data() + static_cast<ptrdiff_t>(row) * side;
+    std::string png;
+    if (!WritePng(rows, side, png)) return {};
+    return png;
 }
 
 }  // namespace lz::sim

@@ -4,13 +4,17 @@
 #include <QPointer>
 
 #include "app/ApplicationIdentity.h"
+#include "app/ChineseQtTexts.h"
+#include "app/SessionBusLaunch.h"
 #include "store/TableStore.h"
 
 namespace lz {
 
 int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow) {
+    PreventSessionBusLaunch();
     QApplication app(argc, argv);
     SetUpApplicationIdentity(app);
+    InstallChineseQtTexts(app);
     TableStore::ProcessLock();
 
     // The main window destroys the login window on its first activation; until then it is

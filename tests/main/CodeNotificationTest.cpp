@@ -1,5 +1,7 @@
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QGuiApplication>
 
 #include "FakeNotificationService.h"
 #include "NumberPageFixture.h"
@@ -36,6 +38,7 @@ protected:
 };
 
 TEST_F(CodeNotificationTest, ArrivingCodeIsAnnouncedWithNumberSmsAndTheClientsIcon) {
+    service_.capabilities << QStringLiteral("actions");
     const std::string number = SimTake();
     AddRow(number, "", DateTimeText(clock_.Now()));
     const std::string sms = "【抖音】您的验证码为482193，请勿泄露。";
@@ -51,12 +54,48 @@ TEST_F(CodeNotificationTest, ArrivingCodeIsAnnouncedWithNumberSmsAndTheClientsIc
     EXPECT_EQ(shown.appIcon, QStringLiteral("cn.lanzetong.client"));
     EXPECT_EQ(shown.summary, QStringLiteral("验证码 482193"));
     EXPECT_EQ(shown.body, ui::Q(number + "\n" + sms));
-    EXPECT_TRUE(shown.actions.isEmpty());
-    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("cn.lanzetong.client"));
+    EXPECT_EQ(shown.actions, QStringList({QStringLiteral("copy-code"), QStringLiteral("复制验证码")}));
+    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(),
+              QStringLiteral("cn.lanzetong.client"));
+    EXPECT_EQ(shown.hints.value(QStringLiteral("category")).toString(), QStringLiteral("im.received"));
+    // The daemon reads the urgency as a byte only.
+    EXPECT_EQ(shown.hints.value(QStringLiteral("urgency")).metaType(), QMetaType::fromType<uchar>());
+    EXPECT_EQ(shown.hints.value(QStringLiteral("urgency")).toInt(), 1);
     EXPECT_EQ(shown.expireTimeout, -1);
     // Sound, clipboard and list stay as they were.
     EXPECT_EQ(Cell(0, NumberRow::kCode), "482193");
     EXPECT_EQ(ui::ClipboardText(), number + sms);
+}
+
+TEST_F(CodeNotificationTest, PickingTheCopyActionPutsThatNotificationsCodeAloneOnTheClipboard) {
+    service_.capabilities << QStringLiteral("actions");
+    NotifyCodeArrived("13700000001", "1111", "验证码1111");
+    NotifyCodeArrived("13700000002", "2222", "验证码2222");
+    ASSERT_TRUE(WaitForNotifications(2));
+    const uint first = service_.received[0].id;
+    const uint second = service_.received[1].id;
+    ui::SetClipboardText("13700000002验证码2222");
+    QStringList copied;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &service_,
+                     [&] { copied << QGuiApplication::clipboard()->text(); });
+
+    service_.InvokeAction(first, QStringLiteral("copy-code"));
+    ASSERT_TRUE(Settle([&] { return !copied.isEmpty(); }));
+    EXPECT_EQ(ui::ClipboardText(), "1111");
+    // Signals of one connection arrive in order: once the last has copied, the others were
+    // handled and copied nothing.
+    service_.InvokeAction(second, QStringLiteral("default"));
+    service_.InvokeAction(second + 100, QStringLiteral("copy-code"));
+    service_.InvokeAction(first, QStringLiteral("copy-code"));
+    ASSERT_TRUE(Settle([&] { return copied.size() >= 2; }));
+    EXPECT_EQ(copied, QStringList({QStringLiteral("1111"), QStringLiteral("1111")}));
+}
+
+TEST_F(CodeNotificationTest, WithoutActionSupportTheNotificationOffersNone) {
+    NotifyCodeArrived("13600000001", "1111", "验证码1111");
+    ASSERT_TRUE(WaitForNotifications(1));
+    EXPECT_TRUE(service_.received[0].actions.isEmpty());
+    EXPECT_EQ(service_.received[0].summary, QStringLiteral("验证码 1111"));
 }
 
 TEST_F(CodeNotificationTest, NextCodeForTheSameNumberReplacesThatNumbersNotificationOnly) {
@@ -82,7 +121,8 @@ TEST_F(CodeNotificationTest, SmsIsShownAsWrittenAndCutToTheShownLength) {
     };
     const std::string longSms = "验证码123456" + std::string(5000, 'x');
     const Case cases[] = {
-        {"markup characters are text", "<b>验证码</b> 1234 & 5678", QStringLiteral("138\n&lt;b&gt;验证码&lt;/b&gt; 1234 &amp; 5678")},
+        {"markup characters are text", "<b>验证码</b> 1234 & 5678",
+         QStringLiteral("138\n&lt;b&gt;验证码&lt;/b&gt; 1234 &amp; 5678")},
         {"a huge SMS is cut", longSms, QStringLiteral("138\n") + ui::ShownText(longSms)},
     };
     for (const Case& c : cases) {
@@ -97,8 +137,8 @@ TEST_F(CodeNotificationTest, SmsIsShownAsWrittenAndCutToTheShownLength) {
 TEST_F(CodeNotificationTest, WithoutANotificationServiceNothingIsShownOrPrinted) {
     static QStringList printed;
     printed.clear();
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { printed << text; });
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { printed << text; });
     ASSERT_TRUE(service_.Unregister());
 
     NotifyCodeArrived("13900000009", "9999", "验证码9999");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Debian packages, checks what they hold and where, validates the desktop entry
-# and the AppStream file, installs the project into a DESTDIR and starts the installed
+# Makes the Debian packages, checks what they hold and where, runs lintian and
+# hardening-check on them, validates the desktop entry, the AppStream file and the manual
+# pages, installs the project into a DESTDIR and starts the installed
 # client against the installed simulator: it must show its login window with the client's
 # window class and icon, and it must not look for a new version of itself.
 #
@@ -24,7 +25,7 @@ expect() {
   if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
-rm -rf "$work/dist" "$work/deb" "$work/installed" "$work/home"
+rm -rf "$work/dist" "$work/deb" "$work/installed" "$work/prefix" "$work/home"
 mkdir -p "$work"
 
 # --- the packages -----------------------------------------------------------------------
@@ -45,26 +46,85 @@ for path in \
   "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
   "./usr/share/icons/hicolor/48x48/apps/$id.png" \
-  "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
+  "./usr/share/icons/hicolor/256x256/apps/$id.png" \
+  ./usr/share/man/man1/lanzetong.1.gz \
+  ./usr/share/doc/lanzetong/copyright \
+  ./usr/share/doc/lanzetong/changelog.Debian.gz; do
   expect "client package holds $path" grep -qxF "$path" <<<"$client_files"
 done
-expect "simulator package holds ./usr/bin/lanzetong-sim" grep -qxF ./usr/bin/lanzetong-sim <<<"$sim_files"
 expect "client package leaves the simulator out" test -z "$(grep -F lanzetong-sim <<<"$client_files")"
-expect "simulator package holds the simulator only" test "$sim_files" = ./usr/bin/lanzetong-sim
+expect "simulator package holds the simulator, its manual page and its doc folder" test "$sim_files" = "$(
+  sort <<<"./usr/bin/lanzetong-sim
+./usr/share/man/man1/lanzetong-sim.1.gz
+./usr/share/doc/lanzetong-sim/copyright
+./usr/share/doc/lanzetong-sim/changelog.Debian.gz")"
 
 depends=$(dpkg-deb -f "$client_deb" Depends)
 for library in libqt6widgets6 libqt6dbus6 libqt6multimedia6 libcurl4 libsodium23; do
   expect "client depends on $library (found by dpkg-shlibdeps)" grep -qw "$library" <<<"$depends"
+done
+# Every text is Chinese: a font that has its characters, and Qt's own texts in Chinese.
+expect "client depends on a Chinese font" grep -qF "fonts-noto-cjk | fonts-wqy-microhei" <<<"$depends"
+expect "client depends on Qt's translations" grep -qw qt6-translations-l10n <<<"$depends"
+recommends=$(dpkg-deb -f "$client_deb" Recommends)
+expect "client recommends the Wayland plug-in" grep -qw qt6-wayland <<<"$recommends"
+expect "client does not ask for qt6-qpa-plugins" test -z "$(grep -F qt6-qpa-plugins <<<"$depends $recommends")"
+sim_depends=$(dpkg-deb -f "$sim_deb" Depends)
+expect "simulator does not pull in Qt ($sim_depends)" test -z "$(grep -F libqt6 <<<"$sim_depends")"
+
+# --- what the archive checks ------------------------------------------------------------
+for deb in "$client_deb" "$sim_deb"; do
+  lintian_report=$(lintian --tag-display-limit 0 "$deb" 2>&1 || true)
+  echo "lintian $(basename "$deb"):"
+  sed 's/^/  /' <<<"$lintian_report"
+  expect "lintian reports no error for $(basename "$deb")" test -z "$(grep '^E:' <<<"$lintian_report")"
 done
 expect "client package is named lanzetong" test "$(dpkg-deb -f "$client_deb" Package)" = lanzetong
 expect "client description starts with its summary line" \
   test "$(dpkg-deb -f "$client_deb" Description | sed -n 1p)" = "desktop client of the 澜泽通 SMS verification-code platform"
 
 dpkg-deb -x "$client_deb" "$work/deb"
-expect "desktop entry passes desktop-file-validate" \
-  desktop-file-validate "$work/deb/usr/share/applications/$id.desktop"
-expect "AppStream file passes appstreamcli validate" \
-  appstreamcli validate --no-net "$work/deb/usr/share/metainfo/$id.metainfo.xml"
+dpkg-deb -x "$sim_deb" "$work/deb"
+# What dpkg-buildflags gives on Debian 12; hardening-check also looks for protections of later
+# releases (stack clash, control flow), so its exit status says nothing here.
+for program in lanzetong lanzetong-sim; do
+  hardening=$(hardening-check "$work/deb/usr/bin/$program" || true)
+  for property in "Position Independent Executable: yes" "Stack protected: yes" \
+    "Read-only relocations: yes" "Immediate binding: yes"; do
+    expect "$program, $property" grep -qF " $property" <<<"$hardening"
+  done
+  # "unknown" when the program calls no libc function that fortification could check.
+  expect "$program, Fortify Source functions" \
+    grep -qE " Fortify Source functions: (yes|unknown, no protectable)" <<<"$hardening"
+done
+entry="$work/deb/usr/share/applications/$id.desktop"
+# desktop-file-validate 0.26 (Debian 12) predates version 1.5 of the desktop entry format, which
+# brought SingleMainWindow: it reports exactly that, and nothing else may be reported.
+unexplained=$(desktop-file-validate "$entry" 2>&1 | grep -vF \
+  -e 'value "1.5" for key "Version" in group "Desktop Entry" is not a known version' \
+  -e 'file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"' || true)
+expect "desktop entry passes desktop-file-validate, format 1.5 aside ($unexplained)" test -z "$unexplained"
+expect "desktop entry starts /usr/bin/lanzetong" \
+  test "$(grep -E '^(TryExec|Exec)=' "$entry")" = $'TryExec=/usr/bin/lanzetong\nExec=/usr/bin/lanzetong'
+expect "desktop entry is in the categories Network and Qt" grep -qx "Categories=Network;Qt;" "$entry"
+expect "desktop entry has one main window" grep -qx "SingleMainWindow=true" "$entry"
+expect "AppStream file passes appstreamcli validate --pedantic" \
+  appstreamcli validate --pedantic --no-net "$work/deb/usr/share/metainfo/$id.metainfo.xml"
+
+# The manual pages name what the programs take: every option of the simulator's usage, every
+# variable of the README's settings table.
+page_text() { zcat "$work/deb/usr/share/man/man1/$1.1.gz" | sed 's/\\-/-/g'; }
+# It prints its usage for --help, as for any option it does not know, and ends with status 2.
+sim_options=$("$work/deb/usr/bin/lanzetong-sim" --help 2>&1 | grep -oE -- '--[a-z-]+' | sort -u || true)
+[[ -n $sim_options ]] || fail "lanzetong-sim --help names no option"
+for option in $sim_options; do
+  expect "lanzetong-sim.1 describes $option" grep -qE -- "^\.(B|BI) $option( |\$)" <<<"$(page_text lanzetong-sim)"
+done
+readme_variables=$(sed -n '/^## Settings/,/^## /p' "$root/README.md" | grep -oE '^\| `LANZETONG_[A-Z_]+`' | tr -d '|` ' || true)
+[[ -n $readme_variables ]] || fail "the README's settings table names no variable"
+for variable in $readme_variables; do
+  expect "lanzetong.1 describes $variable" grep -qx ".B $variable" <<<"$(page_text lanzetong)"
+done
 for size in 48 256; do
   expect "the ${size}px icon is a ${size}x${size} PNG" \
     grep -q "PNG image data, $size x $size" <<<"$(file "$work/deb/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")"
@@ -76,6 +136,10 @@ DESTDIR="$work/installed" cmake --install "$work/build" >/dev/null
 installed=$(cd "$work/installed" && find . ! -type d | sort)
 expect "DESTDIR install holds exactly the packages' files" \
   test "$installed" = "$(sort <<<"$client_files"$'\n'"$sim_files")"
+# A prefix chosen at install time: the menu entry starts the program there.
+cmake --install "$work/build" --prefix "$work/prefix" --component client >/dev/null
+expect "a prefix install's desktop entry starts the program under the prefix" \
+  grep -qx "Exec=$work/prefix/bin/lanzetong" "$work/prefix/share/applications/$id.desktop"
 
 # --- start the installed client against the installed simulator -------------------------
 prefix="$work/installed/usr"
