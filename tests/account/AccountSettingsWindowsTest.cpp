@@ -188,15 +188,16 @@ TEST_F(AccountSettingsWindowsTest, PasswordChangeAcceptedAndRefused) {
         EXPECT_EQ(BoxText(&window, box), "") << box;
     }
     EXPECT_EQ(SimAccount().password, "newpass88");
-    EXPECT_EQ(AccountState::Instance().password, kPassword)
-        << "this run goes on with the password of the login";
+    EXPECT_EQ(AccountState::Instance().Credentials().password, "newpass88");
 
-    // So the server now refuses what this run sends: the old password is wrong.
+    // The next request of this run signs in with the new password, so a second change works.
     Type(&window, "编辑框_修改密码_安全答案", kAnswer);
     Type(&window, "编辑框_修改密码_新密码", "another99");
     Type(&window, "编辑框_修改密码_确认码", "another99");
-    EXPECT_EQ(Clicked(&window, "按钮_修改密码_保存"), std::string(sim::kBadCredentialsText));
-    EXPECT_EQ(BoxText(&window, "编辑框_修改密码_新密码"), "another99");
+    EXPECT_EQ(Clicked(&window, "按钮_修改密码_保存"), "修改成功,请重新登录。");
+    ASSERT_EQ(sim_.Requests("xg_mm").size(), 3u);
+    EXPECT_EQ(sim_.Requests("xg_mm")[2].Value("password"), "newpass88");
+    EXPECT_EQ(SimAccount().password, "another99");
 }
 
 struct ProfileCase {

@@ -68,7 +68,7 @@ TEST_F(PasswordChangeEndToEndTest, TheNextLoginWorksWithTheNewPasswordOnly) {
     LogIn(*next);
     EXPECT_TRUE(ui::MessageBox::Shown().empty());
     EXPECT_EQ(mainWindowsOpened_, 2);
-    EXPECT_EQ(AccountState::Instance().password, "fresh2026");
+    EXPECT_EQ(AccountState::Instance().Credentials().password, "fresh2026");
 
     // The old one no longer does.
     next->PasswordBox()->setText("demo123456");
