@@ -30,7 +30,8 @@ std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadCredentials()
     TableStore store;
     if (!store.OpenDatabase(storeRoot_, kDatabase)) return std::nullopt;
     std::string value, error;
-    if (!store.ReadText(kCredentialsTable, kCredentialsId, kCredentialsField, value, error) || value.empty()) {
+    if (!store.ReadText(kCredentialsTable, kCredentialsId, kCredentialsField, value, error) ||
+        value.empty()) {
         return std::nullopt;
     }
     auto pieces = Split(value, "|");
@@ -38,13 +39,21 @@ std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadCredentials()
     return Credentials{pieces[0], protector_.Unprotect(pieces[1]).value_or("")};
 }
 
-void SettingsDatabase::WriteCredentials(const std::string& userName, const std::string& password) const {
+bool SettingsDatabase::WriteCredentials(const std::string& userName, const std::string& password) const {
     auto protectedPassword = protector_.Protect(password);
-    if (!protectedPassword) return;
+    if (!protectedPassword) return false;
+    TableStore store;
+    if (!store.OpenDatabase(storeRoot_, kDatabase)) return false;
+    std::string error;
+    return store.WriteText(kCredentialsTable, kCredentialsId, kCredentialsField,
+                           userName + "|" + *protectedPassword, error);
+}
+
+void SettingsDatabase::ForgetCredentials() const {
     TableStore store;
     if (!store.OpenDatabase(storeRoot_, kDatabase)) return;
     std::string error;
-    store.WriteText(kCredentialsTable, kCredentialsId, kCredentialsField, userName + "|" + *protectedPassword, error);
+    store.DeleteValue(kCredentialsTable, kCredentialsId, kCredentialsField, error);
 }
 
 }  // namespace lz

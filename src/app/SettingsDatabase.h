@@ -23,8 +23,10 @@ public:
     };
     // The remembered credentials; nothing when none are stored or the value has no "|".
     std::optional<Credentials> ReadCredentials() const;
-    // Remembers the credentials; gives up quietly when they cannot be protected or stored.
-    void WriteCredentials(const std::string& userName, const std::string& password) const;
+    // Remembers the credentials; false when they could not be protected or stored.
+    bool WriteCredentials(const std::string& userName, const std::string& password) const;
+    // Scrubs the remembered credentials: the next start offers none.
+    void ForgetCredentials() const;
 
 private:
     std::string storeRoot_;
