@@ -273,6 +273,32 @@ TEST_F(AccountSettingsWindowsTest, AcceptedProfileKeepsTheSpacesTypedButSendsNon
     EXPECT_EQ(BoxText(&window, "编辑框_修改个人资_安全答案"), "红色");
 }
 
+TEST_F(AccountSettingsWindowsTest, SavingTheProfileUnchangedSendsWhatTheServerGave) {
+    // Longer than any control shows, and than a box holds by default.
+    const std::string qq = std::string(2001, '7');
+    const std::string realName = std::string(2500, 'n');
+    const std::string alipay = std::string(40000, 'a') + "@example.com";
+    AccountState& account = AccountState::Instance();
+    account.contactQq = qq;
+    account.realName = realName;
+    account.alipayAccount = alipay;
+
+    ProfileWindow window;
+    EXPECT_EQ(BoxText(&window, "编辑框_修改个人资_联系QQ"), qq);
+    EXPECT_EQ(BoxText(&window, "编辑框_修改个人资_真实姓名"), realName);
+    EXPECT_EQ(BoxText(&window, "编辑框_修改个人资_支付宝"), alipay);
+
+    // The simulator reads no path that long: the two that it can take are sent.
+    account.alipayAccount = "ww@example.com";
+    ProfileWindow unchanged;
+    Type(&unchanged, "编辑框_修改个人资_安全答案", kAnswer);
+    EXPECT_EQ(Clicked(&unchanged, "按钮_修改个人资_保存"), "个人信息修改成功");
+    ASSERT_EQ(sim_.Requests("xg_zl").size(), 1u);
+    EXPECT_EQ(sim_.Requests("xg_zl")[0].Value("q"), qq);
+    EXPECT_EQ(sim_.Requests("xg_zl")[0].Value("z"), realName);
+    EXPECT_EQ(account.realName, realName);
+}
+
 TEST_F(AccountSettingsWindowsTest, SecurityQuestionChecksAndChange) {
     SecurityWindow window;
     Type(&window, "编辑框_修改安全信息_旧答案", " ");
