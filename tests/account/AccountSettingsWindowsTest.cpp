@@ -217,6 +217,10 @@ TEST_F(AccountSettingsWindowsTest, ProfileChecksInOrder) {
         {"empty QQ", kAnswer, "", "张三", "a@b.c", "请输入正确的联系QQ"},
         {"empty name", kAnswer, "123456", "\u3000", "a@b.c", "请输入真实姓名"},
         {"empty Alipay", kAnswer, "123456", "张三", "", "请输入支付宝"},
+        {"bar in the QQ", kAnswer, "123|456", "张三", "a@b.c", "联系QQ不能包含“|”"},
+        {"bar in the name", kAnswer, "123456", "张|三", "a@b.c", "真实姓名不能包含“|”"},
+        {"bar in the Alipay account", kAnswer, "123456", "张三", "|a@b.c", "支付宝不能包含“|”"},
+        {"bar after an empty name", kAnswer, "123|456", "", "a@b.c", "请输入真实姓名"},
         {"QQ 123456", kAnswer, "123456", "张三", "a@b.c", ""},
         {"six bytes that are no number", kAnswer, "12-3-4", "张三", "a@b.c", ""},
     };
@@ -307,6 +311,11 @@ TEST_F(AccountSettingsWindowsTest, SecurityQuestionChecksAndChange) {
     Type(&window, "编辑框_修改安全信息_旧答案", kAnswer);
     Type(&window, "编辑框_修改安全信息_新答案", "\u3000");
     EXPECT_EQ(Clicked(&window, "按钮_修改安全信息_保存"), "请输入新的安全答案");
+    EXPECT_TRUE(sim_.Requests("xg_aq").empty());
+
+    // A "|" in the new answer would shift the fields the server gives back for the account.
+    Type(&window, "编辑框_修改安全信息_新答案", "北|京");
+    EXPECT_EQ(Clicked(&window, "按钮_修改安全信息_保存"), "新安全答案不能包含“|”");
     EXPECT_TRUE(sim_.Requests("xg_aq").empty());
 
     // No new question chosen: xt goes out empty, and the server refuses it.
