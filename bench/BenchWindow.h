@@ -26,8 +26,7 @@ inline void SignInBenchAccount(sim::Simulator& simulator) {
     account.password = kPassword;
     simulator.AddAccount(account);
     test::PointClientAt(simulator);
-    AccountState::Instance().userName = kUser;
-    AccountState::Instance().password = kPassword;
+    AccountState::Instance().SetCredentials(kUser, kPassword);
 }
 
 // Measures the longest gap between two turns of the window thread's event loop.

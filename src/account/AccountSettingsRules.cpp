@@ -11,6 +11,13 @@ constexpr int kLongestPassword = 15;
 constexpr int kShortestQq = 6;
 constexpr long long kSmallestQq = 100000;
 
+// The server keeps the account's texts in the record that every login reply is cut from
+// on "|": one inside a text would move the later fields of all the account's logins.
+std::string SeparatorProblem(const std::string& text, const char* caption) {
+    if (text.find('|') == std::string::npos) return {};
+    return std::string(caption) + "不能包含“|”";
+}
+
 }  // namespace
 
 std::string PasswordChangeProblem(const std::string& answer, const std::string& newPassword,
@@ -31,13 +38,16 @@ std::string ProfileChangeProblem(const std::string& answer, const std::string& c
         return "请输入正确的联系QQ";
     if (realName.empty()) return "请输入真实姓名";
     if (alipayAccount.empty()) return "请输入支付宝";
-    return {};
+    std::string problem = SeparatorProblem(contactQq, "联系QQ");
+    if (problem.empty()) problem = SeparatorProblem(realName, "真实姓名");
+    if (problem.empty()) problem = SeparatorProblem(alipayAccount, "支付宝");
+    return problem;
 }
 
 std::string SecurityChangeProblem(const std::string& oldAnswer, const std::string& newAnswer) {
     if (oldAnswer.empty()) return "请输入旧的安全答案";
     if (newAnswer.empty()) return "请输入新的安全答案";
-    return {};
+    return SeparatorProblem(newAnswer, "新安全答案");
 }
 
 }  // namespace lz

@@ -49,9 +49,11 @@ void ChangePasswordWindow::Save() {
         return;
     }
     for (QLineEdit* box : {answer_, newPassword_, confirmation_}) ui::SetEditText(box, "");
-    // The requests of this run keep the password of the login; only what the next start
-    // offers changes, so that it does not offer a password that no longer works.
-    RememberChangedPassword(AccountState::Instance().userName, confirmation);
+    // The old password no longer signs anything in: neither this run's requests nor the
+    // next start may go on with it.
+    AccountState& account = AccountState::Instance();
+    account.SetPassword(confirmation);
+    RememberChangedPassword(account.Credentials().userName, confirmation);
     TellUser("修改成功,请重新登录。", this);
 }
 

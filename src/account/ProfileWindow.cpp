@@ -34,9 +34,9 @@ ProfileWindow::ProfileWindow(QWidget* parent) : QDialog(parent) {
 
     const AccountState& account = AccountState::Instance();
     ShowOnlyQuestion(question_, account.securityQuestion);
-    ui::SetEditText(contactQq_, account.contactQq);
-    ui::SetEditText(realName_, account.realName);
-    ui::SetEditText(alipayAccount_, account.alipayAccount);
+    ui::SetEditTextWhole(contactQq_, account.contactQq);
+    ui::SetEditTextWhole(realName_, account.realName);
+    ui::SetEditTextWhole(alipayAccount_, account.alipayAccount);
     answer_->setFocus();
 }
 

@@ -11,7 +11,8 @@ void RememberChangedPassword(const std::string& userName, const std::string& new
     const auto remembered = settings.ReadCredentials();
     // Another user's remembered login is none of this window's business.
     if (!remembered || remembered->userName != userName) return;
-    settings.WriteCredentials(userName, newPassword);
+    // Offering the old password at the next start would only fail: better none at all.
+    if (!settings.WriteCredentials(userName, newPassword)) settings.ForgetCredentials();
 }
 
 }  // namespace lz

@@ -246,8 +246,7 @@ void LoginWindow::Login() {
 
     loginReplied_ = true;
     AccountState& account = AccountState::Instance();
-    account.userName = userName;
-    account.password = password;
+    account.SetCredentials(userName, password);
     account.balance = fields[0];
     account.withdrawable = fields[1];
     account.securityQuestion = fields[4];
@@ -262,7 +261,7 @@ void LoginWindow::Login() {
         return;
     }
 
-    if (settings_) settings_->WriteCredentials(account.userName, account.password);
+    if (settings_) settings_->WriteCredentials(userName, password);
     leftoverTimer_->stop();
     ui::Delay(200);
     ShowNoticeThenMainWindow();

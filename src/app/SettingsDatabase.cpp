@@ -49,14 +49,21 @@ std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadProtectedCred
     return Credentials{pieces[0], pieces[1]};
 }
 
-void SettingsDatabase::WriteCredentials(const std::string& userName, const std::string& password) const {
+bool SettingsDatabase::WriteCredentials(const std::string& userName, const std::string& password) const {
     auto protectedPassword = protector_.Protect(password);
-    if (!protectedPassword) return;
+    if (!protectedPassword) return false;
+    TableStore store;
+    if (!store.OpenDatabase(storeRoot_, kDatabase)) return false;
+    std::string error;
+    return store.WriteText(kCredentialsTable, kCredentialsId, kCredentialsField,
+                           userName + "|" + *protectedPassword, error);
+}
+
+void SettingsDatabase::ForgetCredentials() const {
     TableStore store;
     if (!store.OpenDatabase(storeRoot_, kDatabase)) return;
     std::string error;
-    store.WriteText(kCredentialsTable, kCredentialsId, kCredentialsField, userName + "|" + *protectedPassword,
-                    error);
+    store.DeleteValue(kCredentialsTable, kCredentialsId, kCredentialsField, error);
 }
 
 }  // namespace lz

@@ -30,8 +30,10 @@ public:
     std::optional<Credentials> ReadProtectedCredentials() const;
     std::string OpenPassword(const std::string& protectedPassword, std::stop_token stop = {}) const;
     bool OpeningMayWait() const { return protector_.MayWaitForTheKeyring(); }
-    // Remembers the credentials; gives up quietly when they cannot be protected or stored.
-    void WriteCredentials(const std::string& userName, const std::string& password) const;
+    // Remembers the credentials; false when they could not be protected or stored.
+    bool WriteCredentials(const std::string& userName, const std::string& password) const;
+    // Scrubs the remembered credentials: the next start offers none.
+    void ForgetCredentials() const;
 
 private:
     std::string storeRoot_;

@@ -124,7 +124,7 @@ void MainWindow::FirstActivation() {
 void MainWindow::WriteStatusBar() {
     const AccountState& account = AccountState::Instance();
     ui::PartedStatusBar* bar = design_.状态条1;
-    ui::SetStatusPart(bar, 0, "用户:" + account.userName);
+    ui::SetStatusPart(bar, 0, "用户:" + account.Credentials().userName);
     ui::SetStatusPart(bar, 1, "余额:" + account.balance);
     ui::SetStatusPart(bar, 2, "可提现:" + account.withdrawable);
     ui::SetStatusPart(bar, 3, "版本:" + ServerConfig::Instance().clientVersion);

@@ -20,8 +20,10 @@ const std::map<std::string, std::string ServerConfig::*, std::less<>>& MethodBas
             for (const char* method : methods) m.emplace(method, base);
         };
         put(&ServerConfig::accountBase, {"sign", "ZC", "xg_mm", "xg_zl", "xg_aq"});
-        put(&ServerConfig::projectBase, {"liebiao_xm", "xiangmu_ysc", "xiangmu_shouchan", "xiangmu_qxsc", "sq_dx"});
-        put(&ServerConfig::dockingBase, {"yh_zs_lb", "yh_zs_gk_lb", "yh_zs_jr", "yh_zs_sc", "yh_zs_fhzt", "yh_gx"});
+        put(&ServerConfig::projectBase,
+            {"liebiao_xm", "xiangmu_ysc", "xiangmu_shouchan", "xiangmu_qxsc", "sq_dx"});
+        put(&ServerConfig::dockingBase,
+            {"yh_zs_lb", "yh_zs_gk_lb", "yh_zs_jr", "yh_zs_sc", "yh_zs_fhzt", "yh_gx"});
         put(&ServerConfig::takeBase, {"yh_qh"});
         put(&ServerConfig::releaseBase, {"yh_sf", "yh_lh"});
         put(&ServerConfig::pollBase, {"yh_qm", "cz_tj"});
@@ -108,8 +110,8 @@ std::string FetchTextWithin(HttpRequest& request, const std::string& url, int ti
 }
 
 std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params) {
-    const AccountState& account = AccountState::Instance();
-    return FetchText(request, ServiceUrl(method, account.userName, account.password, params));
+    const LoginCredentials credentials = AccountState::Instance().Credentials();
+    return FetchText(request, ServiceUrl(method, credentials.userName, credentials.password, params));
 }
 
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
@@ -118,8 +120,8 @@ std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::st
 }
 
 std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params) {
-    const AccountState& account = AccountState::Instance();
-    Fetch(request, ServiceUrl(method, account.userName, account.password, params), kServiceTimeoutMs);
+    const LoginCredentials credentials = AccountState::Instance().Credentials();
+    Fetch(request, ServiceUrl(method, credentials.userName, credentials.password, params), kServiceTimeoutMs);
     if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
     return request.ResponseBody();
 }

@@ -169,6 +169,15 @@ void SetEditText(QLineEdit* edit, const std::string& text) {
     });
 }
 
+void SetEditTextWhole(QLineEdit* edit, const std::string& text) {
+    WithControl(edit, [text](QLineEdit* e) {
+        const QString whole = Q(text);
+        if (whole.size() > e->maxLength()) e->setMaxLength(static_cast<int>(whole.size()));
+        e->setText(whole);
+        return 0;
+    });
+}
+
 std::string EditText(QPlainTextEdit* edit) {
     return WithControl(edit, [](QPlainTextEdit* e) { return S(e->toPlainText()); });
 }

@@ -65,6 +65,10 @@ int ComboCount(QComboBox* combo);
 
 std::string EditText(QLineEdit* edit);
 void SetEditText(QLineEdit* edit, const std::string& text);
+// For a box whose text the user may send back as it stands: it holds the whole text,
+// uncapped and beyond the box's usual length limit, so that an unchanged box sends what
+// it was given.
+void SetEditTextWhole(QLineEdit* edit, const std::string& text);
 std::string EditText(QPlainTextEdit* edit);
 void SetEditText(QPlainTextEdit* edit, const std::string& text);
 

@@ -188,15 +188,16 @@ TEST_F(AccountSettingsWindowsTest, PasswordChangeAcceptedAndRefused) {
         EXPECT_EQ(BoxText(&window, box), "") << box;
     }
     EXPECT_EQ(SimAccount().password, "newpass88");
-    EXPECT_EQ(AccountState::Instance().password, kPassword)
-        << "this run goes on with the password of the login";
+    EXPECT_EQ(AccountState::Instance().Credentials().password, "newpass88");
 
-    // So the server now refuses what this run sends: the old password is wrong.
+    // The next request of this run signs in with the new password, so a second change works.
     Type(&window, "编辑框_修改密码_安全答案", kAnswer);
     Type(&window, "编辑框_修改密码_新密码", "another99");
     Type(&window, "编辑框_修改密码_确认码", "another99");
-    EXPECT_EQ(Clicked(&window, "按钮_修改密码_保存"), std::string(sim::kBadCredentialsText));
-    EXPECT_EQ(BoxText(&window, "编辑框_修改密码_新密码"), "another99");
+    EXPECT_EQ(Clicked(&window, "按钮_修改密码_保存"), "修改成功,请重新登录。");
+    ASSERT_EQ(sim_.Requests("xg_mm").size(), 3u);
+    EXPECT_EQ(sim_.Requests("xg_mm")[2].Value("password"), "newpass88");
+    EXPECT_EQ(SimAccount().password, "another99");
 }
 
 struct ProfileCase {
@@ -216,6 +217,10 @@ TEST_F(AccountSettingsWindowsTest, ProfileChecksInOrder) {
         {"empty QQ", kAnswer, "", "张三", "a@b.c", "请输入正确的联系QQ"},
         {"empty name", kAnswer, "123456", "\u3000", "a@b.c", "请输入真实姓名"},
         {"empty Alipay", kAnswer, "123456", "张三", "", "请输入支付宝"},
+        {"bar in the QQ", kAnswer, "123|456", "张三", "a@b.c", "联系QQ不能包含“|”"},
+        {"bar in the name", kAnswer, "123456", "张|三", "a@b.c", "真实姓名不能包含“|”"},
+        {"bar in the Alipay account", kAnswer, "123456", "张三", "|a@b.c", "支付宝不能包含“|”"},
+        {"bar after an empty name", kAnswer, "123|456", "", "a@b.c", "请输入真实姓名"},
         {"QQ 123456", kAnswer, "123456", "张三", "a@b.c", ""},
         {"six bytes that are no number", kAnswer, "12-3-4", "张三", "a@b.c", ""},
     };
@@ -272,6 +277,32 @@ TEST_F(AccountSettingsWindowsTest, AcceptedProfileKeepsTheSpacesTypedButSendsNon
     EXPECT_EQ(BoxText(&window, "编辑框_修改个人资_安全答案"), "红色");
 }
 
+TEST_F(AccountSettingsWindowsTest, SavingTheProfileUnchangedSendsWhatTheServerGave) {
+    // Longer than any control shows, and than a box holds by default.
+    const std::string qq = std::string(2001, '7');
+    const std::string realName = std::string(2500, 'n');
+    const std::string alipay = std::string(40000, 'a') + "@example.com";
+    AccountState& account = AccountState::Instance();
+    account.contactQq = qq;
+    account.realName = realName;
+    account.alipayAccount = alipay;
+
+    ProfileWindow window;
+    EXPECT_EQ(BoxText(&window, "编辑框_修改个人资_联系QQ"), qq);
+    EXPECT_EQ(BoxText(&window, "编辑框_修改个人资_真实姓名"), realName);
+    EXPECT_EQ(BoxText(&window, "编辑框_修改个人资_支付宝"), alipay);
+
+    // The simulator reads no path that long: the two that it can take are sent.
+    account.alipayAccount = "ww@example.com";
+    ProfileWindow unchanged;
+    Type(&unchanged, "编辑框_修改个人资_安全答案", kAnswer);
+    EXPECT_EQ(Clicked(&unchanged, "按钮_修改个人资_保存"), "个人信息修改成功");
+    ASSERT_EQ(sim_.Requests("xg_zl").size(), 1u);
+    EXPECT_EQ(sim_.Requests("xg_zl")[0].Value("q"), qq);
+    EXPECT_EQ(sim_.Requests("xg_zl")[0].Value("z"), realName);
+    EXPECT_EQ(account.realName, realName);
+}
+
 TEST_F(AccountSettingsWindowsTest, SecurityQuestionChecksAndChange) {
     SecurityWindow window;
     Type(&window, "编辑框_修改安全信息_旧答案", " ");
@@ -280,6 +311,11 @@ TEST_F(AccountSettingsWindowsTest, SecurityQuestionChecksAndChange) {
     Type(&window, "编辑框_修改安全信息_旧答案", kAnswer);
     Type(&window, "编辑框_修改安全信息_新答案", "\u3000");
     EXPECT_EQ(Clicked(&window, "按钮_修改安全信息_保存"), "请输入新的安全答案");
+    EXPECT_TRUE(sim_.Requests("xg_aq").empty());
+
+    // A "|" in the new answer would shift the fields the server gives back for the account.
+    Type(&window, "编辑框_修改安全信息_新答案", "北|京");
+    EXPECT_EQ(Clicked(&window, "按钮_修改安全信息_保存"), "新安全答案不能包含“|”");
     EXPECT_TRUE(sim_.Requests("xg_aq").empty());
 
     // No new question chosen: xt goes out empty, and the server refuses it.

@@ -38,8 +38,7 @@ protected:
 
         AccountState& state = AccountState::Instance();
         state = AccountState{};
-        state.userName = kUser;
-        state.password = kPassword;
+        state.SetCredentials(kUser, kPassword);
         ui::MessageBox::ClearShown();
     }
 

@@ -1,6 +1,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstdlib>
+#include <fstream>
 
 #include "account/ChangePasswordWindow.h"
 #include "app/CredentialProtector.h"
@@ -68,7 +70,7 @@ TEST_F(PasswordChangeEndToEndTest, TheNextLoginWorksWithTheNewPasswordOnly) {
     LogIn(*next);
     EXPECT_TRUE(ui::MessageBox::Shown().empty());
     EXPECT_EQ(mainWindowsOpened_, 2);
-    EXPECT_EQ(AccountState::Instance().password, "fresh2026");
+    EXPECT_EQ(AccountState::Instance().Credentials().password, "fresh2026");
 
     // The old one no longer does.
     next->PasswordBox()->setText("demo123456");
@@ -76,6 +78,27 @@ TEST_F(PasswordChangeEndToEndTest, TheNextLoginWorksWithTheNewPasswordOnly) {
     ASSERT_EQ(ui::MessageBox::Shown().size(), 1u);
     EXPECT_EQ(ui::MessageBox::Shown()[0].text, "用户名或密码错误");
     EXPECT_EQ(mainWindowsOpened_, 2);
+}
+
+TEST_F(PasswordChangeEndToEndTest, ANewPasswordThatCannotBeProtectedForgetsTheOldOne) {
+    auto login = StartLoginWindow();
+    login->UserNameBox()->setText("demo01");
+    login->PasswordBox()->setText("demo123456");
+    LogIn(*login);
+    ASSERT_EQ(mainWindowsOpened_, 1);
+    login.reset();
+
+    // No key can be made where a file stands in the way of its directory.
+    const std::string blocker = dir_.path().toStdString() + "/blocker";
+    std::ofstream(blocker) << "a file";
+    ::setenv("LANZETONG_KEY_DIR", (blocker + "/keys").c_str(), 1);
+    EXPECT_EQ(ChangePassword("李老师", "fresh2026"), "修改成功,请重新登录。");
+    ::setenv("LANZETONG_KEY_DIR", KeyDirectory().c_str(), 1);
+
+    EXPECT_FALSE(Settings().ReadCredentials());
+    auto next = StartLoginWindow();
+    EXPECT_EQ(ui::S(next->UserNameBox()->text()), "");
+    EXPECT_EQ(ui::S(next->PasswordBox()->text()), "");
 }
 
 TEST_F(PasswordChangeEndToEndTest, AnotherUsersRememberedLoginIsLeftAlone) {

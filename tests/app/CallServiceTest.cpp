@@ -23,8 +23,7 @@ protected:
             config.ports.release = config.ports.poll = config.ports.records = config.ports.send =
                 config.ports.withdraw = config.ports.qr = server_.Port();
         config.SetHost("127.0.0.1");
-        AccountState::Instance().userName = "user01";
-        AccountState::Instance().password = "p&ss word";
+        AccountState::Instance().SetCredentials("user01", "p&ss word");
     }
     ~CallServiceTest() override { ServerConfig::Instance() = saved_; }
 

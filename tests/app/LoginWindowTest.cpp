@@ -169,7 +169,7 @@ TEST_F(LoginWindowTest, ShortOrMerchantRepliesOpenNothing) {
     EXPECT_EQ(mainWindowsOpened_, 0);
     EXPECT_FALSE(std::filesystem::exists(CredentialsFile(StoreRoot())));
     // The merchant reply still filled the account state before it was refused.
-    EXPECT_EQ(AccountState::Instance().userName, "shop01");
+    EXPECT_EQ(AccountState::Instance().Credentials().userName, "shop01");
 }
 
 TEST_F(LoginWindowTest, SuccessFillsTheAccountAndRemembersTheCredentials) {
@@ -190,8 +190,8 @@ TEST_F(LoginWindowTest, SuccessFillsTheAccountAndRemembersTheCredentials) {
 
     EXPECT_TRUE(MessageBox::Shown().empty());
     const AccountState& account = AccountState::Instance();
-    EXPECT_EQ(account.userName, "Alice01");
-    EXPECT_EQ(account.password, "pa55word#1");
+    EXPECT_EQ(account.Credentials().userName, "Alice01");
+    EXPECT_EQ(account.Credentials().password, "pa55word#1");
     EXPECT_EQ(account.balance, "12.50");
     EXPECT_EQ(account.withdrawable, "3.00");
     EXPECT_EQ(account.securityQuestion, "你喜欢的颜色？");
@@ -282,7 +282,7 @@ TEST_F(LoginWindowTest, StartupSignRequestFetchesTheServiceNumber) {
     AccountState::Instance() = AccountState{};
     auto window = StartLoginWindow();
     EXPECT_EQ(AccountState::Instance().serviceQq, "800012345");
-    EXPECT_TRUE(AccountState::Instance().userName.empty());
+    EXPECT_TRUE(AccountState::Instance().Credentials().userName.empty());
     MessageBox::ClearShown();
     Control<QPushButton>(window.get(), "按钮_找回密码")->click();
     EXPECT_EQ(MessageBox::Shown().at(0).text, "为保障用户资金安全!请联系客服QQ: 800012345");
@@ -318,7 +318,7 @@ TEST_F(LoginWindowTest, UsableWhileTheEarlySignRequestHangs) {
     simulator_->SetHang("sign", false);
     ASSERT_TRUE(test::WaitForStartupRequests(*window));
     EXPECT_EQ(AccountState::Instance().serviceQq, "800012345");
-    EXPECT_TRUE(AccountState::Instance().userName.empty());
+    EXPECT_TRUE(AccountState::Instance().Credentials().userName.empty());
 
     QTest::keyClicks(window->UserNameBox(), QStringLiteral("01"));
     LogIn(*window, "demo01", "demo123456");

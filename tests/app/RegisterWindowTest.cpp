@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "FreshClient.h"
 #include "app/LoginWindow.h"
 #include "app/RegisterWindow.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
-#include "FreshClient.h"
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
 #include "ui/MessageBox.h"
@@ -101,16 +101,16 @@ TEST_F(RegisterWindowTest, LocalChecksAndServerRefusalsKeepTheWindowOpen) {
         void (*change)(Form&);
         std::string message;
     };
-    for (const Case& c : {Case{"ShortUserNameFirst",
-                               [](Form& f) {
-                                   f.userName = "abcde";
-                                   f.password = "1";
-                               },
-                               "用户名长度必须大于6位。"},
-                          Case{"LongPassword",
-                               [](Form& f) { f.password = f.confirmation = "12345678901234567"; },
-                               "密码长度大于16位。"},
-                          Case{"ExistingUser", [](Form& f) { f.userName = "demo01"; }, "<server>"}}) {
+    for (const Case& c :
+         {Case{"ShortUserNameFirst",
+               [](Form& f) {
+                   f.userName = "abcde";
+                   f.password = "1";
+               },
+               "用户名长度必须大于6位。"},
+          Case{"LongPassword", [](Form& f) { f.password = f.confirmation = "12345678901234567"; },
+               "密码长度大于16位。"},
+          Case{"ExistingUser", [](Form& f) { f.userName = "demo01"; }, "<server>"}}) {
         SCOPED_TRACE(c.name);
         MessageBox::ClearShown();
         simulator_->ClearRequests();
@@ -134,7 +134,7 @@ TEST_F(RegisterWindowTest, RegisteredAccountCanLogInAtOnce) {
     simulator_->ClearRequests();
     auto watch = test::WhenModalOpens<QDialog>([](QDialog* notice) { notice->close(); });
     Control<QPushButton>(login_.get(), "按钮1")->click();
-    EXPECT_EQ(AccountState::Instance().userName, "newuser01");
+    EXPECT_EQ(AccountState::Instance().Credentials().userName, "newuser01");
     EXPECT_EQ(AccountState::Instance().realName, "张三");
 }
 

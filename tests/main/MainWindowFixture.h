@@ -43,8 +43,7 @@ protected:
 
         AccountState& state = AccountState::Instance();
         state = AccountState{};
-        state.userName = kUser;
-        state.password = kPassword;
+        state.SetCredentials(kUser, kPassword);
         state.balance = account.balance;
         state.withdrawable = account.withdrawable;
         state.serviceQq = "800012345";

@@ -30,10 +30,11 @@ TEST_F(ServerConfigTest, DefaultPortsRouteEveryMethodToItsBase) {
         const char* method;
         const char* base;
     };
-    for (Route r : {Route{"sign", "10.1.2.3:82"}, Route{"ZC", "10.1.2.3:82"}, Route{"liebiao_xm", "10.1.2.3:83"},
-                    Route{"yh_gx", "10.1.2.3:85"}, Route{"yh_qh", "10.1.2.3:81"}, Route{"yh_lh", "10.1.2.3:107"},
-                    Route{"yh_qm", "10.1.2.3:38123"}, Route{"cz_tj", "10.1.2.3:38123"}, Route{"tj", "10.1.2.3:38123"},
-                    Route{"tx_mx", "10.1.2.3:130"}, Route{"fdx_tj", "10.1.2.3:1780"}, Route{"sc", "10.1.2.3:16899"}}) {
+    for (Route r :
+         {Route{"sign", "10.1.2.3:82"}, Route{"ZC", "10.1.2.3:82"}, Route{"liebiao_xm", "10.1.2.3:83"},
+          Route{"yh_gx", "10.1.2.3:85"}, Route{"yh_qh", "10.1.2.3:81"}, Route{"yh_lh", "10.1.2.3:107"},
+          Route{"yh_qm", "10.1.2.3:38123"}, Route{"cz_tj", "10.1.2.3:38123"}, Route{"tj", "10.1.2.3:38123"},
+          Route{"tx_mx", "10.1.2.3:130"}, Route{"fdx_tj", "10.1.2.3:1780"}, Route{"sc", "10.1.2.3:16899"}}) {
         EXPECT_EQ(BaseFor(r.method), r.base) << r.method;
     }
     EXPECT_EQ(BaseFor("unknown"), "");
@@ -49,9 +50,8 @@ TEST_F(ServerConfigTest, PollPortChangeLeavesWithdrawAlone) {
 
 TEST_F(ServerConfigTest, ServiceUrlEscapesEachValueOnItsOwn) {
     ServerConfig::Instance().SetHost("127.0.0.1");
-    AccountState::Instance().userName = "abc123";
-    AccountState::Instance().password = "Pa&ss#1";
-    const AccountState& a = AccountState::Instance();
+    AccountState::Instance().SetCredentials("abc123", "Pa&ss#1");
+    const LoginCredentials a = AccountState::Instance().Credentials();
     EXPECT_EQ(ServiceUrl("yh_gx", a.userName, a.password),
               "http://127.0.0.1:85/yh_gx/username=abc123&password=Pa%26ss%231");
     EXPECT_EQ(ServiceUrl("yh_qh", "u", "p", {{"id", "1001"}, {"region", "上海"}, {"phone", "+86 1=2?%"}}),

@@ -19,8 +19,7 @@ class ServiceCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::PointClientAt(simulator_);
-        AccountState::Instance().userName = "demo01";
-        AccountState::Instance().password = "demo123456";
+        AccountState::Instance().SetCredentials("demo01", "demo123456");
     }
 
     sim::Simulator simulator_{sim::SimOptions{.demoData = true}};
@@ -38,8 +37,7 @@ TEST_F(ServiceCallTest, SignReplyArrivesDecodedFromGbk) {
 }
 
 TEST_F(ServiceCallTest, YhGxPathIsExactlyTheCredentials) {
-    AccountState::Instance().userName = "abc123";
-    AccountState::Instance().password = "Pw#1 x";
+    AccountState::Instance().SetCredentials("abc123", "Pw#1 x");
     ServiceCall(request_, "yh_gx");
     auto logged = simulator_.Requests("yh_gx");
     ASSERT_EQ(logged.size(), 1u);
@@ -89,8 +87,7 @@ TEST_P(AwkwardValueTest, ArrivesExactlyAsGiven) {
     const auto fields = ServiceReply::Fields(ServiceCallAs(request_, "sign", text, text));
     EXPECT_GE(fields.size(), 11u) << "login refused";
     // A search and a specified take with the logged-in account.
-    AccountState::Instance().userName = text;
-    AccountState::Instance().password = text;
+    AccountState::Instance().SetCredentials(text, text);
     ServiceCall(request_, "liebiao_xm", {{"lx", "1"}, {"ss", text}});
     ServiceCall(request_, "yh_qh", {{"id", "1001"}, {"phone", text}});
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <atomic>
 
 #include "ui/Controls.h"
@@ -58,6 +59,7 @@ TEST(ControlsTest, LongServerTextsAreShownCappedAndListCellsKeepThemWhole) {
     ReportList list(ThreeColumns());
     QLabel label;
     QComboBox combo;
+    QLineEdit shownBox;
     std::string readBack;
     {
         WorkerThread worker([&] {
@@ -66,6 +68,7 @@ TEST(ControlsTest, LongServerTextsAreShownCappedAndListCellsKeepThemWhole) {
             ListSetCell(&list, 1, 1, huge);
             SetLabelText(&label, huge);
             ComboAdd(&combo, huge);
+            SetEditText(&shownBox, huge);
             readBack = ListCell(&list, 0, 1);
         });
         QElapsedTimer timer;
@@ -76,6 +79,7 @@ TEST(ControlsTest, LongServerTextsAreShownCappedAndListCellsKeepThemWhole) {
     EXPECT_TRUE(ShownCell(list, 1, 1) == capped);
     EXPECT_TRUE(label.text() == capped);
     EXPECT_TRUE(combo.itemText(0) == capped);
+    EXPECT_TRUE(shownBox.text() == capped);
     EXPECT_TRUE(readBack == huge);
     EXPECT_EQ(list.CellText(1, 1), huge);
     // The whole text also finds its row.

@@ -27,9 +27,10 @@ constexpr int kShortestRefusedNumber = 6;
 
 std::string CallSubmit(const ServiceParams& params) {
     return ui::RunWithoutFreezing([&] {
-        const AccountState& account = AccountState::Instance();
+        const LoginCredentials credentials = AccountState::Instance().Credentials();
         HttpRequest request;
-        return FetchTextWithin(request, ServiceUrl("fdx_tj", account.userName, account.password, params),
+        return FetchTextWithin(request,
+                               ServiceUrl("fdx_tj", credentials.userName, credentials.password, params),
                                kSendTimeoutMs);
     });
 }
