@@ -2,12 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialogButtonBox>
 #include <algorithm>
 
 #include "app/ChineseQtTexts.h"
 #include "support/Modal.h"
 #include "ui/MessageBox.h"
+#include "ui/MessageWindow.h"
 
 namespace lz::test {
 namespace {
@@ -44,7 +45,8 @@ TEST(ChineseQtTextsTest, EveryMessageBoxKindShowsChineseButtonsUnderAnEnglishLoc
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList shown;
-        const auto watch = WhenModalOpens<QMessageBox>([&](QMessageBox* box) {
+        const auto watch = WhenModalOpens<ui::MessageWindow>([&](ui::MessageWindow* window) {
+            auto* box = window->findChild<QDialogButtonBox*>();
             QList<QAbstractButton*> buttons = box->buttons();
             // Sorted as the box lays them out, which depends on the platform's button order.
             std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {

@@ -39,10 +39,11 @@ TEST_F(NumberWorkflowEndToEndTest, TakeThreeReceiveTwoCodesGiveUpOneAndReleaseAl
 
     const std::string firstSms = sim::VerificationSms("微信", "385172");
     const std::string secondSms = sim::VerificationSms("微信", "902614");
-    sim_.WithState([&](sim::SimState& state) {
-        ASSERT_TRUE(sim::InjectSms(state, numbers[0], firstSms));
-        ASSERT_TRUE(sim::InjectSms(state, numbers[1], secondSms));
-    });
+    // One after the other, so that the clipboard ends with the second whatever row the
+    // poll pass stands at when the first arrives.
+    sim_.WithState([&](sim::SimState& state) { ASSERT_TRUE(sim::InjectSms(state, numbers[0], firstSms)); });
+    ASSERT_TRUE(AdvanceUntil([this] { return Cell(0, NumberRow::kCode) == "385172"; }, 60000));
+    sim_.WithState([&](sim::SimState& state) { ASSERT_TRUE(sim::InjectSms(state, numbers[1], secondSms)); });
     ASSERT_TRUE(AdvanceUntil(
         [this] {
             return Cell(1, NumberRow::kCode) == "902614" && Cell(2, NumberRow::kStatus) == "没有收到短信" &&

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include "support/PlatformInput.h"
 #include "ui/BlockingCall.h"
 #include "ui/MessageBox.h"
+#include "ui/MessageWindow.h"
 
 namespace lz::ui {
 namespace {
@@ -54,10 +54,10 @@ protected:
 TEST_P(InputFreeWaitTest, InputDuringACallIsDroppedWhileABoxOpenedMeanwhileTakesItsKeys) {
     // Every message box is answered with Return, as a user would.
     QElapsedTimer boxOpen;
-    QPointer<QMessageBox> answered;
+    QPointer<MessageWindow> answered;
     QTimer answerBoxes;
     QObject::connect(&answerBoxes, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<MessageWindow*>(QApplication::activeModalWidget());
         if (!box || box == answered) return;
         answered = box;
         boxOpen.start();
@@ -68,7 +68,7 @@ TEST_P(InputFreeWaitTest, InputDuringACallIsDroppedWhileABoxOpenedMeanwhileTakes
     QTimer closeStuckBox;
     QObject::connect(&closeStuckBox, &QTimer::timeout, [&boxOpen] {
         if (boxOpen.isValid() && boxOpen.elapsed() > 3000) {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+            if (auto* box = qobject_cast<MessageWindow*>(QApplication::activeModalWidget())) box->reject();
         }
     });
     closeStuckBox.start(20);
