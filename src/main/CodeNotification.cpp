@@ -20,7 +20,7 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kCopyCodeAction = QStringLiteral("copy-code");
 constexpr int kServerDefaultTimeout = -1;
-// The urgency levels of the notification specification are bytes: 0 low, 1 normal, 2 critical.
+// Notification daemons read the urgency hint as a byte: 0 low, 1 normal, 2 critical.
 constexpr uchar kNormalUrgency = 1;
 
 // What the client showed, so that the next code for a number replaces that number's
