@@ -29,6 +29,15 @@ protected:
         return window;
     }
 
+    // A started login window after demo01 has logged in with it.
+    std::unique_ptr<LoginWindow> LogInAsDemoUser() {
+        auto login = StartLoginWindow();
+        login->UserNameBox()->setText("demo01");
+        login->PasswordBox()->setText("demo123456");
+        LogIn(*login);
+        return login;
+    }
+
     // Clicks 登录 with what the boxes hold, closing the notice when it opens.
     void LogIn(LoginWindow& window) {
         auto watch = test::WhenModalOpens<NoticeWindow>([](NoticeWindow* notice) { notice->close(); });
@@ -53,10 +62,7 @@ protected:
 };
 
 TEST_F(PasswordChangeEndToEndTest, TheNextLoginWorksWithTheNewPasswordOnly) {
-    auto login = StartLoginWindow();
-    login->UserNameBox()->setText("demo01");
-    login->PasswordBox()->setText("demo123456");
-    LogIn(*login);
+    auto login = LogInAsDemoUser();
     ASSERT_EQ(mainWindowsOpened_, 1);
     login.reset();
 
@@ -81,10 +87,7 @@ TEST_F(PasswordChangeEndToEndTest, TheNextLoginWorksWithTheNewPasswordOnly) {
 }
 
 TEST_F(PasswordChangeEndToEndTest, ANewPasswordThatCannotBeProtectedForgetsTheOldOne) {
-    auto login = StartLoginWindow();
-    login->UserNameBox()->setText("demo01");
-    login->PasswordBox()->setText("demo123456");
-    LogIn(*login);
+    auto login = LogInAsDemoUser();
     ASSERT_EQ(mainWindowsOpened_, 1);
     login.reset();
 
@@ -102,10 +105,7 @@ TEST_F(PasswordChangeEndToEndTest, ANewPasswordThatCannotBeProtectedForgetsTheOl
 }
 
 TEST_F(PasswordChangeEndToEndTest, AnotherUsersRememberedLoginIsLeftAlone) {
-    auto login = StartLoginWindow();
-    login->UserNameBox()->setText("demo01");
-    login->PasswordBox()->setText("demo123456");
-    LogIn(*login);
+    auto login = LogInAsDemoUser();
     ASSERT_EQ(mainWindowsOpened_, 1);
     Settings().WriteCredentials("someone01", "theirs123");
 
@@ -117,10 +117,7 @@ TEST_F(PasswordChangeEndToEndTest, AnotherUsersRememberedLoginIsLeftAlone) {
 }
 
 TEST_F(PasswordChangeEndToEndTest, RefusedChangeKeepsTheRememberedPassword) {
-    auto login = StartLoginWindow();
-    login->UserNameBox()->setText("demo01");
-    login->PasswordBox()->setText("demo123456");
-    LogIn(*login);
+    auto login = LogInAsDemoUser();
 
     EXPECT_EQ(ChangePassword("王老师", "fresh2026"), "安全答案错误，修改失败");
     const auto remembered = Settings().ReadCredentials();

@@ -46,14 +46,7 @@ protected:
 };
 
 TEST_F(PasswordChangeSessionTest, TakeAndCodePollWorkWithTheNewPassword) {
-    AddFavourites({"1001"});
-    Window().show();
-    ASSERT_TRUE(AdvanceUntil(
-        [this] {
-            return Window().isEnabled() &&
-                   ui::ComboSelectedText(Design().组合框_取号_项目列表).starts_with("[1001]");
-        },
-        60000));
+    ASSERT_TRUE(ShowWithTakeFavourite1001());
 
     ASSERT_EQ(ChangePassword(kNewPassword), "修改成功,请重新登录。");
     ui::MessageBox::ClearShown();

@@ -20,14 +20,7 @@ protected:
 
 TEST_F(NumberWorkflowEndToEndTest, TakeThreeReceiveTwoCodesGiveUpOneAndReleaseAll) {
     sim_.WithState([](sim::SimState& state) { state.numbers.smsDelay.reset(); });
-    AddFavourites({"1001"});
-    Window().show();
-    ASSERT_TRUE(AdvanceUntil(
-        [this] {
-            return Window().isEnabled() &&
-                   ui::ComboSelectedText(Design().组合框_取号_项目列表).starts_with("[1001]");
-        },
-        60000));
+    ASSERT_TRUE(ShowWithTakeFavourite1001());
     const int soundsBefore = NotificationSoundRequests();
 
     ui::SetEditText(Design().编辑框_取号_获取数量, "3");

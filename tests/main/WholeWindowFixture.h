@@ -37,6 +37,19 @@ protected:
         return true;
     }
 
+    // Shows the window with project 1001 as the only take favourite and runs its first
+    // activation until the 取号 page offers that project.
+    bool ShowWithTakeFavourite1001() {
+        AddFavourites({"1001"});
+        Window().show();
+        return AdvanceUntil(
+            [this] {
+                return Window().isEnabled() &&
+                       ui::ComboSelectedText(Design().组合框_取号_项目列表).starts_with("[1001]");
+            },
+            60000);
+    }
+
     int loops_ = 0;
 };
 
