@@ -92,6 +92,14 @@ bool MainWindow::WorkersBusy() const {
                        [](const std::unique_ptr<ui::WorkerThread>& worker) { return !worker->Finished(); });
 }
 
+int MainWindow::RunningThreads() const {
+    auto running = [](const std::vector<std::unique_ptr<ui::WorkerThread>>& threads) {
+        return std::count_if(threads.begin(), threads.end(),
+                             [](const std::unique_ptr<ui::WorkerThread>& thread) { return !thread->Finished(); });
+    };
+    return static_cast<int>(running(loops_) + running(workers_));
+}
+
 void MainWindow::ConfirmExit() {
     const ui::Answer answer = ui::MessageBox::Show("退出用户端", ui::MessageBox::kDefaultTitle,
                                                    ui::Buttons::OkCancel, ui::Icon::None, this);

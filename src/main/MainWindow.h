@@ -57,6 +57,9 @@ public:
     void SetBalanceLoop(std::function<void()> body);
     // True while work started by StartWorker is still running.
     bool WorkersBusy() const;
+    // How many of the window's background threads (loops and workers) have not ended yet:
+    // whoever drives a test clock moves time only when that many wait on it.
+    int RunningThreads() const;
     // "退出用户端" with OK and Cancel; OK ends the process at once.
     void ConfirmExit();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <functional>
 
 #include "MainWindowFixture.h"
@@ -13,26 +12,18 @@ namespace lz::test {
 class WholeWindowFixture : public MainWindowFixture {
 protected:
     // Moves time from one worker pause to the next until done() holds or the test clock has
-    // gone on for limitMs. Time moves only while every loop waits, so that none falls behind:
-    // the number of loops is learnt as the most ever seen waiting at once, and forgotten
-    // again when that many have not waited together for a while (a worker has ended).
+    // gone on for limitMs. Time moves only while every running thread of the window waits on
+    // the clock, so that none falls behind: a take or a poll that is still talking to the
+    // simulator holds time until it answers, however slow the build.
     bool AdvanceUntil(const std::function<bool()>& done, qint64 limitMs) {
         const QDateTime limit = clock_.Now().addMSecs(limitMs);
         QElapsedTimer timer;
         timer.start();
-        QElapsedTimer sinceAllWaited;
-        sinceAllWaited.start();
         while (!done()) {
             if (clock_.Now() > limit || timer.elapsed() > 120000) return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const int sleepers = clock_.Sleepers();
-            loops_ = std::max(loops_, sleepers);
-            if (sleepers > 0 && sleepers == loops_) {
-                clock_.Advance(clock_.NextWakeIn());
-                sinceAllWaited.restart();
-            } else if (sinceAllWaited.elapsed() > 500) {
-                loops_ = sleepers;
-            }
+            if (sleepers > 0 && sleepers >= Window().RunningThreads()) clock_.Advance(clock_.NextWakeIn());
         }
         return true;
     }
@@ -49,8 +40,6 @@ protected:
             },
             60000);
     }
-
-    int loops_ = 0;
 };
 
 }  // namespace lz::test
