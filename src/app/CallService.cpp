@@ -6,10 +6,14 @@
 namespace lz {
 
 std::string CallService(std::string_view method, const ServiceParams& params) {
+    return CallServiceForAnswer(method, params).text;
+}
+
+ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams& params) {
     return ui::RunWithoutFreezing([&] {
         // Created on the thread that does the transfer: a request object never changes threads.
         HttpRequest request;
-        return ServiceCall(request, method, params);
+        return ServiceCallAnswer(request, method, params);
     });
 }
 

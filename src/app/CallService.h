@@ -13,6 +13,8 @@ namespace lz {
 
 // With the logged-in user's credentials.
 std::string CallService(std::string_view method, const ServiceParams& params = {});
+// The same, telling a call the server never answered from one it answered.
+ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams& params = {});
 
 // With credentials that are being typed (login, registration).
 std::string CallServiceAs(std::string_view method, std::string_view user, std::string_view password,

@@ -72,6 +72,21 @@ int HttpRequest::LastError() const {
     return transfer_->LastError();
 }
 
+HttpRequest::Outcome HttpRequest::LastOutcome() const {
+    switch (LastError()) {
+        case CURLE_OK:
+            return Outcome::kAnswered;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return Outcome::kUnreachable;
+        case CURLE_OPERATION_TIMEDOUT:
+            return Outcome::kTimedOut;
+        default:
+            return Outcome::kBroken;
+    }
+}
+
 void HttpRequest::SetAutoHeaders(bool on) {
     autoHeaders_ = on;
 }

@@ -51,6 +51,14 @@ public:
     void Reset();
     // The curl error code of the last failed transfer, 0 after a success.
     int LastError() const;
+    // How the last transfer ended, in the terms a caller can act on.
+    enum class Outcome {
+        kAnswered,     // a response came (whatever its status)
+        kUnreachable,  // no connection: host not found, refused, no route
+        kTimedOut,     // connected or connecting, but no whole response within the time-outs
+        kBroken,       // the response broke off or could not be read
+    };
+    Outcome LastOutcome() const;
 
     void SetAutoHeaders(bool on = true);
     // HTTP keep-alive across request objects: a request sent in the foreground takes an

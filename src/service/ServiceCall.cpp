@@ -64,6 +64,38 @@ void Fetch(HttpRequest& request, const std::string& url, int timeoutMs) {
     request.Send();
 }
 
+CallFailure FailureOf(const HttpRequest& request) {
+    switch (request.LastOutcome()) {
+        case HttpRequest::Outcome::kAnswered:
+            break;
+        case HttpRequest::Outcome::kUnreachable:
+            return CallFailure::kUnreachable;
+        case HttpRequest::Outcome::kTimedOut:
+            return CallFailure::kNoAnswer;
+        case HttpRequest::Outcome::kBroken:
+            return CallFailure::kBrokenReply;
+    }
+    // The platform answers every method with status 200; anything else comes from a server
+    // or proxy that failed, whatever text it sent along.
+    const int status = request.Status();
+    if (status < 200 || status > 299) return CallFailure::kBrokenReply;
+    if (request.ResponseBodySize() > kMaxServiceReplyBytes) return CallFailure::kBrokenReply;
+    return CallFailure::kNone;
+}
+
+// The reply as text and how the call ended. A failed transfer or an oversized body gives
+// the empty text; an error status keeps the text it came with.
+ServiceAnswer FetchAnswer(HttpRequest& request, const std::string& url, int timeoutMs) {
+    Fetch(request, url, timeoutMs);
+    ServiceAnswer answer;
+    answer.failure = FailureOf(request);
+    if (request.LastOutcome() == HttpRequest::Outcome::kAnswered &&
+        request.ResponseBodySize() <= kMaxServiceReplyBytes) {
+        answer.text = request.ResponseBodyText();
+    }
+    return answer;
+}
+
 }  // namespace
 
 ServiceParam UrlEncodedParam(std::string key, std::string_view text) {
@@ -104,14 +136,17 @@ std::string FetchText(HttpRequest& request, const std::string& url) {
 }
 
 std::string FetchTextWithin(HttpRequest& request, const std::string& url, int timeoutMs) {
-    Fetch(request, url, timeoutMs);
-    if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
-    return request.ResponseBodyText();
+    return FetchAnswer(request, url, timeoutMs).text;
+}
+
+ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, const ServiceParams& params) {
+    const LoginCredentials credentials = AccountState::Instance().Credentials();
+    return FetchAnswer(request, ServiceUrl(method, credentials.userName, credentials.password, params),
+                       kServiceTimeoutMs);
 }
 
 std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params) {
-    const LoginCredentials credentials = AccountState::Instance().Credentials();
-    return FetchText(request, ServiceUrl(method, credentials.userName, credentials.password, params));
+    return ServiceCallAnswer(request, method, params).text;
 }
 
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,

@@ -51,6 +51,26 @@ std::string FetchText(HttpRequest& request, const std::string& url);
 // FetchText with time-outs of the caller's choice for all four phases.
 std::string FetchTextWithin(HttpRequest& request, const std::string& url, int timeoutMs);
 
+// How a service call ended when the server gave no answer of its own. A refusal text is an
+// answer: only a call that never got one fails.
+enum class CallFailure {
+    kNone,          // the server answered
+    kUnreachable,   // no connection to the server
+    kNoAnswer,      // no whole answer within the time-outs
+    kBrokenReply,   // an answer no method gives: cut off, an HTTP error status, oversized
+};
+
+// A service call's reply text and whether the server gave it.
+struct ServiceAnswer {
+    std::string text;
+    CallFailure failure = CallFailure::kNone;
+
+    bool Answered() const { return failure == CallFailure::kNone; }
+};
+
+// The service call with the logged-in user's credentials, and how it ended.
+ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, const ServiceParams& params = {});
+
 // The service call with the logged-in user's credentials.
 std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params = {});
 
