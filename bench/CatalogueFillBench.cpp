@@ -24,13 +24,14 @@
 #include <vector>
 
 #include "BenchWindow.h"
-#include "main/MainWindow.h"
-#include "main/MainWindowDesign.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
 #include "support/SimClient.h"
+#include "support/WindowPages.h"
 #include "ui/MessageBox.h"
 #include "ui/ReportList.h"
+#include "window/MainWindow.h"
+#include "window/MainWindowDesign.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int WindowRun(QApplication& app) {
 
     auto* login = new QWidget;
     lz::MainWindow window(login);
+    lz::test::InstallNumberPages(window);
     window.show();
     Serve(2000);
     const lz::MainWindowDesign& d = window.Design();

@@ -14,16 +14,17 @@
 #include <string>
 
 #include "BenchWindow.h"
-#include "main/DateTimeText.h"
-#include "main/MainWindow.h"
-#include "main/MainWindowDesign.h"
+#include "numbers/DateTimeText.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
 #include "support/SimClient.h"
+#include "support/WindowPages.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/ReportList.h"
+#include "window/MainWindow.h"
+#include "window/MainWindowDesign.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
 
     auto* login = new QWidget;
     lz::MainWindow window(login);
+    lz::test::InstallNumberPages(window);
     window.show();
     Serve(2000);
     const lz::MainWindowDesign& d = window.Design();

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "main/DateTimeText.h"
+#include "numbers/DateTimeText.h"
 #include "store/DateTime.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "account/AccountFeatures.h"
 #include "app/Program.h"
-#include "main/MainWindow.h"
+#include "window/MainWindow.h"
+#include "workflows/Workflows.h"
 
 int main(int argc, char** argv) {
     return lz::RunClient(argc, argv, [](QWidget* loginWindow) {
         // Lives until the process ends.
         auto* mainWindow = new lz::MainWindow(loginWindow);
-        lz::InstallAccountFeatures(*mainWindow);
+        lz::InstallWorkflows(*mainWindow);
         mainWindow->show();
     });
 }

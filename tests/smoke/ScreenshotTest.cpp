@@ -12,13 +12,14 @@
 
 #include "app/LoginWindow.h"
 #include "app/NoticeWindow.h"
-#include "main/MainWindow.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
 #include "support/SimEnvironment.h"
 #include "ui/MessageBox.h"
+#include "window/MainWindow.h"
+#include "workflows/Workflows.h"
 
 // Real windows on a real (virtual) X display: the login window, then the main window
 // after a demo login. The screenshots land in the build tree's artifacts folder.
@@ -60,6 +61,7 @@ TEST(ScreenshotTest, LoginAndMainWindowOnAnXDisplay) {
     MainWindow* mainWindow = nullptr;
     auto* login = new LoginWindow([&mainWindow](QWidget* loginWindow) {
         mainWindow = new MainWindow(loginWindow);
+        InstallWorkflows(*mainWindow);
         mainWindow->show();
     });
     test::RunStartupToTheEnd(*login);

@@ -1,0 +1,135 @@
+#include "catalogue/ProjectFavourites.h"
+
+#include <QPushButton>
+#include <ranges>
+
+#include "app/CallService.h"
+#include "catalogue/ProjectRecords.h"
+#include "service/TextOps.h"
+#include "ui/Clock.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+#include "window/MainWindow.h"
+
+namespace lz {
+namespace {
+
+constexpr size_t kFavouritesMinFields = 3;
+constexpr size_t kSearchMinFields = 5;
+constexpr const char* kNoTakeFavourites = "您未收藏[短信项目]，可通过关键字或项目ID进行搜索。";
+constexpr const char* kNoTakeMatches = "未搜索到相关项目";
+constexpr const char* kNoSendProjects = "您未收藏[发短信项目]，可通过关键字或项目ID进行搜索。";
+constexpr const char* kAskForKeyword = "请输入项目ID或关键字";
+
+// Adds the receive projects the 取号 page offers; true when there was one.
+template <class Records>
+bool AddTakeProjects(QComboBox* projects, const Records& records) {
+    bool any = false;
+    for (const ProjectRecord& record : records) {
+        if (!IsOfferedForTaking(record)) continue;
+        ui::ComboAdd(projects, ReceiveProjectLabel(record));
+        any = true;
+    }
+    return any;
+}
+
+void FinishTakeFill(MainWindow& window, bool anyProject, const char* placeholder) {
+    QComboBox* projects = window.Design().组合框_取号_项目列表;
+    if (!anyProject) ui::ComboAdd(projects, placeholder);
+    ui::ComboSelect(projects, 0);
+    window.EndBusySection();
+}
+
+// Adds the send projects with their name lines; true when there was one.
+template <class Records>
+bool AddSendProjects(MainWindow& window, const Records& records) {
+    bool any = false;
+    for (const ProjectRecord& record : records) {
+        if (!IsSendProject(record)) continue;
+        window.SendProjectLines().Append(record[1] + "\r\n");
+        ui::ComboAdd(window.Design().组合框_发短信_项目列表, SendProjectLabel(record));
+        any = true;
+    }
+    return any;
+}
+
+// Until the user picks a project, every listed send project's sender numbers are offered.
+// Without a project the sender numbers stay as they were.
+void FinishSendFill(MainWindow& window, bool anyProject) {
+    const MainWindowDesign& d = window.Design();
+    if (anyProject) {
+        ui::ComboClear(d.组合框_发送号码);
+        for (const std::string& line : Split(window.SendProjectLines().Get(), "\r\n")) {
+            for (const std::string& number : SenderNumbers(line)) ui::ComboAdd(d.组合框_发送号码, number);
+        }
+    } else {
+        ui::ComboAdd(d.组合框_发短信_项目列表, kNoSendProjects);
+    }
+    ui::ComboSelect(d.组合框_发送号码, 0);
+    ui::ComboSelect(d.组合框_发短信_项目列表, 0);
+    window.EndBusySection();
+}
+
+}  // namespace
+
+void FillTakeFavourites(MainWindow& window) {
+    QComboBox* projects = window.Design().组合框_取号_项目列表;
+    window.BeginBusySection();
+    ui::Delay(300);
+    ui::ComboClear(projects);
+    const auto records = ProjectRecords(CallService("xiangmu_ysc"), kFavouritesMinFields);
+    FinishTakeFill(window, AddTakeProjects(projects, records | std::views::reverse), kNoTakeFavourites);
+}
+
+void FillSendFavourites(MainWindow& window) {
+    window.SendProjectLines().Set("");
+    window.BeginBusySection();
+    ui::Delay(300);
+    ui::ComboClear(window.Design().组合框_发短信_项目列表);
+    const auto records = ProjectRecords(CallService("xiangmu_ysc", {{"l", "1"}}), kFavouritesMinFields);
+    FinishSendFill(window, AddSendProjects(window, records | std::views::reverse));
+}
+
+void SearchTakeProjects(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    const std::string keyword = RemoveSpaces(ui::EditText(d.编辑框1));
+    if (keyword.empty()) {
+        ui::MessageBox::Info(kAskForKeyword, &window);
+        return;
+    }
+    ui::ComboClear(d.组合框_取号_项目列表);
+    window.BeginBusySection();
+    ui::Delay(300);
+    const auto records =
+        ProjectRecords(CallService("liebiao_xm", {{"lx", "1"}, {"ss", keyword}}), kSearchMinFields);
+    FinishTakeFill(window, AddTakeProjects(d.组合框_取号_项目列表, records), kNoTakeMatches);
+}
+
+void SearchSendProjects(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    const std::string keyword = RemoveSpaces(ui::EditText(d.编辑框3));
+    if (keyword.empty()) {
+        ui::MessageBox::Info(kAskForKeyword, &window);
+        return;
+    }
+    window.SendProjectLines().Set("");
+    ui::ComboClear(d.组合框_发短信_项目列表);
+    window.BeginBusySection();
+    ui::Delay(100);
+    const auto records =
+        ProjectRecords(CallService("liebiao_xm", {{"lx", "1"}, {"ss", keyword}}), kSearchMinFields);
+    FinishSendFill(window, AddSendProjects(window, records));
+}
+
+void WireProjectFavourites(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    MainWindow* w = &window;
+    QObject::connect(d.按钮_取号刷新, &QPushButton::clicked, w,
+                     [w] { w->StartWorker([w] { FillTakeFavourites(*w); }); });
+    QObject::connect(d.按钮_发短信刷新, &QPushButton::clicked, w,
+                     [w] { w->StartWorker([w] { FillSendFavourites(*w); }); });
+    QObject::connect(d.按钮, &QPushButton::clicked, w, [w] { SearchTakeProjects(*w); });
+    QObject::connect(d.按钮4, &QPushButton::clicked, w, [w] { SearchSendProjects(*w); });
+}
+
+}  // namespace lz

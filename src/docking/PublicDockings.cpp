@@ -1,0 +1,32 @@
+#include "docking/PublicDockings.h"
+
+#include <QPushButton>
+
+#include "app/CallService.h"
+#include "docking/DockingCode.h"
+#include "docking/DockingRecords.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+#include "ui/ReportList.h"
+#include "window/BusyIndication.h"
+#include "window/MainWindow.h"
+
+namespace lz::docking {
+
+void LoadPublicDockings(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    ui::ListDeleteAll(d.超级列表框_公开专属列表);
+    BeginBusy(window, d.进度条7);
+    ui::ListAppendRows(d.超级列表框_公开专属列表, DockingRows(CallService("yh_zs_gk_lb")));
+    EndBusy(window, d.进度条7);
+    ui::SetFocusTo(d.超级按钮_公开对接);
+}
+
+void JoinPublicDocking(MainWindow& window) {
+    ui::ReportList* list = window.Design().超级列表框_公开专属列表;
+    const std::string code = TrimSpaces(ui::ListCell(list, ui::ListSelectedRow(list), kCodeColumn));
+    if (code.empty()) return;
+    ui::MessageBox::Info(CallService("yh_zs_jr", {{"d", code}}), &window);
+}
+
+}  // namespace lz::docking

@@ -1,0 +1,48 @@
+#include "records/FundsRecordLists.h"
+
+#include <QPushButton>
+
+#include "app/CallService.h"
+#include "records/RecordListFill.h"
+#include "records/RecordReplies.h"
+#include "ui/Controls.h"
+#include "window/BusyIndication.h"
+#include "window/MainWindow.h"
+
+namespace lz {
+namespace {
+
+constexpr int kRechargeOrderColumn = 1;
+
+}  // namespace
+
+void ReloadWithdrawalList(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    ui::ListDeleteAll(d.超级列表框_提现明细);
+    BeginBusy(window, d.进度条5);
+    AppendNumberedRows(d.超级列表框_提现明细, WithdrawalRows(CallService("tx_mx")));
+    EndBusy(window, d.进度条5);
+}
+
+void ShowWithdrawalRecords(MainWindow& window) {
+    window.ShowPage(MainWindowDesign::kWithdrawalRecordPage);
+    ReloadWithdrawalList(window);
+    ui::SetFocusTo(window.Design().超级按钮_启动服务5);
+}
+
+void ShowRechargeRecords(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    window.ShowPage(MainWindowDesign::kRechargeRecordPage);
+    ui::ListDeleteAll(d.超级列表框_充值记录);
+    BeginBusy(window, d.进度条2);
+    AppendNumberedRows(d.超级列表框_充值记录, RechargeRows(CallService("cz_mx")));
+    EndBusy(window, d.进度条2);
+}
+
+void CopySelectedRechargeOrder(MainWindow& window) {
+    ui::ReportList* list = window.Design().超级列表框_充值记录;
+    const std::string order = ui::ListCell(list, ui::ListSelectedRow(list), kRechargeOrderColumn);
+    if (!order.empty()) ui::SetClipboardText(order);
+}
+
+}  // namespace lz

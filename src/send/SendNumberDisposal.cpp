@@ -1,0 +1,52 @@
+#include "send/SendNumberDisposal.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "app/CallService.h"
+#include "catalogue/TakeProject.h"
+#include "numbers/NumberRelease.h"
+#include "service/ServiceReply.h"
+#include "ui/Controls.h"
+#include "ui/EditMoment.h"
+#include "ui/MessageBox.h"
+#include "window/MainWindow.h"
+
+namespace lz::send {
+namespace {
+
+void DisposeSendNumber(MainWindow& window, const NumberDisposal& disposal) {
+    const MainWindowDesign& d = window.Design();
+    const TakeProject project = ReadTakeProject(d.组合框_发短信_项目列表);
+    const std::string number = ui::EditText(d.编辑框_发短信_获取号码);
+    if (!project.AllowsTaking() || number.empty()) return;
+    if (!ui::MessageBox::Confirm(std::string(disposal.question), &window)) return;
+
+    const std::string reply = CallService(disposal.method, {{"id", project.idText}, {"phone", number}});
+    if (!ServiceReply::IsSuccess(reply)) {
+        ui::MessageBox::Info(reply, &window);
+        return;
+    }
+    // An empty take time also ends the result polling for this number. The attribution and
+    // the last result detail stay; the sender numbers come back with the next project pick.
+    ui::SetEditText(d.编辑框_发短信_获取号码, "");
+    ui::SetEditText(d.编辑框_发短信_指定, "");
+    ui::ComboClear(d.组合框_发送号码);
+    ui::SetEditText(d.编辑框_发短信_发送内容, "");
+    ui::SetEditText(d.编辑框_发短信_短信内容, "");
+    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
+    ui::SetEditText(d.编辑框_发短信_取码状态, "");
+}
+
+}  // namespace
+
+void BlacklistSendNumber(MainWindow& window) {
+    DisposeSendNumber(window, kBlacklist);
+}
+
+void ReleaseSendNumber(MainWindow& window) {
+    DisposeSendNumber(window, kRelease);
+}
+
+}  // namespace lz::send

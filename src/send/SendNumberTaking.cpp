@@ -1,0 +1,135 @@
+#include "send/SendNumberTaking.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "catalogue/TakeProject.h"
+#include "net/HttpRequest.h"
+#include "numbers/DateTimeText.h"
+#include "numbers/NumberRegion.h"
+#include "numbers/TakeFilters.h"
+#include "service/Gbk.h"
+#include "service/ServiceCall.h"
+#include "service/ServiceReply.h"
+#include "service/TextOps.h"
+#include "text/PatternMatcher.h"
+#include "ui/BlockingCall.h"
+#include "ui/Clock.h"
+#include "ui/Controls.h"
+#include "ui/EditMoment.h"
+#include "ui/MessageBox.h"
+#include "window/MainWindow.h"
+
+namespace lz::send {
+namespace {
+
+constexpr int kPauseBeforeTakeMs = 300;
+// A specified number must be longer than this, in bytes, once its spaces are gone.
+constexpr int kShortestRefusedLength = 6;
+constexpr const char* kRegionCaption = "号码归属地: ";
+constexpr const char* kBadSpecifiedNumber = "指定手机号码错误";
+
+// Sends the take and, on success, writes the number and its home region. The region is
+// asked over the same request object right after the take, off the window thread.
+void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
+    const MainWindowDesign& d = window.Design();
+    const TakeProject project = ReadTakeProject(d.组合框_发短信_项目列表);
+    if (!project.AllowsTaking()) return;
+    const TakeFilters filters = ReadTakeFilters(d.组合框_运营商1, d.组合框_地区1, d.组合框_卡型1);
+    ServiceParams params = {{"id", project.idText},
+                            {"operator", filters.operatorFilter},
+                            {"region", filters.region},
+                            {"card", filters.card},
+                            {"loop", window.SendLoopFlag().Get()}};
+    if (specified) params.emplace_back("phone", *specified);
+
+    struct Outcome {
+        std::string reply;
+        bool taken = false;
+        std::string region;
+    };
+    const Outcome outcome = ui::RunWithoutFreezing([&] {
+        HttpRequest request;
+        Outcome result;
+        result.reply = ServiceCall(request, "yh_qh", params);
+        const std::vector<std::string> fields = ServiceReply::Fields(result.reply);
+        result.taken = fields.size() >= 2 && ServiceReply::IsStatusOk(fields);
+        if (result.taken) {
+            ui::SetEditText(d.编辑框_发短信_获取号码, fields[1]);
+            PatternMatcher matcher;
+            result.region = LookupNumberRegion(request, matcher, fields[1]);
+        }
+        return result;
+    });
+    if (outcome.reply.empty()) return;  // no answer: the emptied page says enough
+    if (!outcome.taken) {
+        // The refusal is shown as the platform sent it, status field included.
+        ui::MessageBox::Info(outcome.reply, &window);
+        return;
+    }
+    ui::SetLabelText(d.透明标签_发短信_号码所属, kRegionCaption + outcome.region);
+    // The status stays empty: that is what starts the result worker on this number, which
+    // measures its time on the moment kept beside the text.
+    const QDateTime taken = ui::Now();
+    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, DateTimeText(taken), taken);
+}
+
+void BeginTake(MainWindow& window, QPushButton* button) {
+    window.BeginBusySection();
+    ui::SetControlEnabled(button, false);
+    ui::Delay(kPauseBeforeTakeMs);
+}
+
+void EndTake(MainWindow& window, QPushButton* button) {
+    ui::SetControlEnabled(button, true);
+    window.EndBusySection();
+}
+
+}  // namespace
+
+void TakeSendNumber(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    ui::SetEditText(d.编辑框_发短信_获取号码, "");
+    ui::SetLabelText(d.透明标签_发短信_号码所属, "");
+    ui::SetEditText(d.编辑框_发短信_短信内容, "");
+    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
+    ui::SetEditText(d.编辑框_发短信_取码状态, "");
+    ui::SetLabelText(d.透明标签40, "");
+    ui::SetEditText(d.编辑框_发短信_发送内容, "");
+
+    BeginTake(window, d.按钮_发短信_获取号码);
+    RunTake(window, std::nullopt);
+    EndTake(window, d.按钮_发短信_获取号码);
+}
+
+void TakeSpecifiedSendNumber(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    // The number box keeps the current number until a new one comes.
+    ui::SetLabelText(d.透明标签_发短信_号码所属, "");
+    ui::SetEditText(d.编辑框_发短信_取码状态, "");
+    ui::SetEditText(d.编辑框_发短信_短信内容, "");
+    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
+    ui::SetLabelText(d.透明标签40, "");
+    ui::SetEditText(d.编辑框_发短信_发送内容, "");
+
+    BeginTake(window, d.按钮_发短信_指定);
+    const std::string typed = ui::EditText(d.编辑框_发短信_指定);
+    if (GbkLength(RemoveSpaces(typed)) <= kShortestRefusedLength) {
+        EndTake(window, d.按钮_发短信_指定);
+        ui::MessageBox::Info(kBadSpecifiedNumber, &window);
+        return;
+    }
+    // The number goes out as typed, spaces and all.
+    RunTake(window, typed);
+    EndTake(window, d.按钮_发短信_指定);
+}
+
+void UpdateSendLoopFlag(MainWindow& window) {
+    window.SendLoopFlag().Set(ui::IsChecked(window.Design().选择框_发短信_不过滤) ? "2" : "1");
+}
+
+}  // namespace lz::send

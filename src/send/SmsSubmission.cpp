@@ -1,0 +1,71 @@
+#include "send/SmsSubmission.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "catalogue/TakeProject.h"
+#include "net/HttpRequest.h"
+#include "service/AccountState.h"
+#include "service/Gbk.h"
+#include "service/ServiceCall.h"
+#include "service/TextOps.h"
+#include "ui/BlockingCall.h"
+#include "ui/Clock.h"
+#include "ui/Controls.h"
+#include "ui/MessageBox.h"
+#include "window/MainWindow.h"
+
+namespace lz::send {
+namespace {
+
+constexpr int kPauseBeforeSendMs = 300;
+// The send is answered at once or not at all: a shorter wait than the other calls.
+constexpr int kSendTimeoutMs = 5000;
+constexpr int kShortestRefusedNumber = 6;
+
+std::string CallSubmit(const ServiceParams& params) {
+    return ui::RunWithoutFreezing([&] {
+        const LoginCredentials credentials = AccountState::Instance().Credentials();
+        HttpRequest request;
+        return FetchTextWithin(request,
+                               ServiceUrl("fdx_tj", credentials.userName, credentials.password, params),
+                               kSendTimeoutMs);
+    });
+}
+
+}  // namespace
+
+void SubmitSms(MainWindow& window) {
+    const MainWindowDesign& d = window.Design();
+    const std::string number = ui::EditText(d.编辑框_发短信_获取号码);
+    if (GbkLength(RemoveSpaces(number)) <= kShortestRefusedNumber) {
+        ui::MessageBox::Info("手机号码错", &window);
+        return;
+    }
+    const std::string sender = ui::ComboSelectedText(d.组合框_发送号码);
+    if (sender.empty()) {
+        ui::MessageBox::Info("请选择发送号码", &window);
+        return;
+    }
+    const std::string content = ui::EditText(d.编辑框_发短信_发送内容);
+    if (RemoveSpaces(content).empty()) {
+        ui::MessageBox::Info("请输入发送内容", &window);
+        return;
+    }
+    const TakeProject project = ReadTakeProject(d.组合框_发短信_项目列表);
+    if (!project.AllowsTaking()) return;
+
+    window.BeginBusySection();
+    ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, false);
+    ui::Delay(kPauseBeforeSendMs);
+    // Number and text go out exactly as they stand in their boxes.
+    const std::string reply =
+        CallSubmit({{"id", project.idText}, {"send", sender}, {"phone", number}, {"content", content}});
+    ui::MessageBox::Info(reply, &window);
+    window.EndBusySection();
+    ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, true);
+}
+
+}  // namespace lz::send

@@ -1,0 +1,60 @@
+#include "settings/ChangePasswordWindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/CallService.h"
+#include "service/AccountState.h"
+#include "settings/AccountDialogParts.h"
+#include "settings/AccountSettingsRules.h"
+#include "settings/RememberedPassword.h"
+#include "ui/Controls.h"
+
+namespace lz {
+namespace {
+
+constexpr int kCaptionWidth = 70;
+constexpr int kBoxWidth = 165;
+
+}  // namespace
+
+ChangePasswordWindow::ChangePasswordWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("修改密码"));
+    setFixedSize(261, 209);
+    question_ = AddDialogCombo(this, "组合框_修改密码_安全问题", "安全问题：", 0, kCaptionWidth, kBoxWidth);
+    answer_ = AddDialogEdit(this, "编辑框_修改密码_安全答案", "安全答案：", 1, kCaptionWidth, kBoxWidth);
+    newPassword_ = AddDialogEdit(this, "编辑框_修改密码_新密码", "新密码：", 2, kCaptionWidth, kBoxWidth);
+    confirmation_ = AddDialogEdit(this, "编辑框_修改密码_确认码", "确认密码：", 3, kCaptionWidth, kBoxWidth);
+    save_ = AddDialogSaveButton(this, "按钮_修改密码_保存", 4, kCaptionWidth);
+    connect(save_, &QPushButton::clicked, this, &ChangePasswordWindow::Save);
+
+    ShowOnlyQuestion(question_, AccountState::Instance().securityQuestion);
+    answer_->setFocus();
+}
+
+void ChangePasswordWindow::Save() {
+    const std::string answer = SpacelessText(answer_);
+    const std::string newPassword = SpacelessText(newPassword_);
+    const std::string confirmation = SpacelessText(confirmation_);
+    if (const std::string problem = PasswordChangeProblem(answer, newPassword, confirmation);
+        !problem.empty()) {
+        TellUser(problem, this);
+        return;
+    }
+
+    const std::string reply = CallService("xg_mm", {{"w", answer}, {"p", confirmation}});
+    if (!ChangeAccepted(reply)) {
+        TellUser(reply, this);
+        return;
+    }
+    for (QLineEdit* box : {answer_, newPassword_, confirmation_}) ui::SetEditText(box, "");
+    // The old password no longer signs anything in: neither this run's requests nor the
+    // next start may go on with it.
+    AccountState& account = AccountState::Instance();
+    account.SetPassword(confirmation);
+    RememberChangedPassword(account.Credentials().userName, confirmation);
+    TellUser("修改成功,请重新登录。", this);
+}
+
+}  // namespace lz

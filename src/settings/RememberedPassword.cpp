@@ -1,0 +1,18 @@
+#include "settings/RememberedPassword.h"
+
+#include "app/CredentialProtector.h"
+#include "app/SettingsDatabase.h"
+#include "service/ServerConfig.h"
+
+namespace lz {
+
+void RememberChangedPassword(const std::string& userName, const std::string& newPassword) {
+    SettingsDatabase settings(ServerConfig::Instance().storeRoot, CredentialProtector::ForThisUser());
+    const auto remembered = settings.ReadProtectedCredentials();
+    // Another user's remembered login is none of this window's business.
+    if (!remembered || remembered->userName != userName) return;
+    // Offering the old password at the next start would only fail: better none at all.
+    if (!settings.WriteCredentials(userName, newPassword)) settings.ForgetCredentials();
+}
+
+}  // namespace lz

@@ -1,0 +1,25 @@
+#include "window/DeveloperApiWindow.h"
+
+#include <QPlainTextEdit>
+
+#include "service/ServerConfig.h"
+#include "service/TextOps.h"
+#include "ui/Controls.h"
+#include "ui/Text.h"
+#include "window/DeveloperApiText.h"
+
+namespace lz {
+
+DeveloperApiWindow::DeveloperApiWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("开发者API说明"));
+    resize(1151, 850);
+    move(50, 50);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("编辑框1"));
+    text_->setGeometry(0, 2, 1144, 816);
+    text_->setPlainText(QString::fromUtf8(kDeveloperApiText));
+
+    ui::SetEditText(text_, ReplaceAll(ui::EditText(text_), "服务器IP", ServerConfig::Instance().host));
+}
+
+}  // namespace lz

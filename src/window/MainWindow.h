@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "window/MainWindowDesign.h"
+#include "window/SharedText.h"
+
+namespace lz {
+
+namespace ui {
+class WorkerThread;
+}
+
+class DeveloperApiWindow;
+
+// The working window after login: toolbar, ten pages, status bar. It lives until the
+// program ends, which only its exit confirmation does.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // loginWindow (a heap object) is destroyed when this window is first activated.
+    explicit MainWindow(QWidget* loginWindow);
+    ~MainWindow() override;
+
+    // Every control by its design name. Workers reach them only through ui/Controls.h.
+    const MainWindowDesign& Design() const { return design_; }
+
+    // The loop flag of bulk takes: "1", or "2" while 不过滤已做号码 is ticked.
+    SharedText& TakeLoopFlag() { return takeLoopFlag_; }
+    // The name fields (field 1) of the send projects in 组合框_发短信_项目列表, in drop-down
+    // order, each followed by CR LF.
+    SharedText& SendProjectLines() { return sendProjectLines_; }
+    // The loop flag of takes on the 发短信 page: "1", or "2" while its 不过滤已做号码 is ticked.
+    SharedText& SendLoopFlag() { return sendLoopFlag_; }
+    // The row of the last keyword-find hit, shared by both docking pages (window thread).
+    int& FindPosition() { return findPosition_; }
+
+    // A busy section: the whole window with all its controls is disabled from its begin to
+    // its end; callable from any thread. Sections are counted, so that one ending while
+    // another still runs leaves the window disabled: it is enabled when the last one ends.
+    // The keyboard focus survives: it is back where it was once the window is enabled.
+    void BeginBusySection();
+    void EndBusySection();
+    // Makes a page of 高级选择夹1 current (window thread).
+    void ShowPage(MainWindowDesign::Page page);
+    // Background threads of the window (window thread only): StartWorker for work that ends
+    // by itself, StartLoop for a loop that runs until the process ends. Destroying the window
+    // asks them all to stop and waits for them.
+    void StartWorker(std::function<void()> body);
+    void StartLoop(std::function<void()> body);
+
+    // How the workflows hook into the window (window thread, before the window is shown).
+    // The loops that run from the first activation to the end of the process, in the order
+    // they start.
+    enum class BackgroundLoop { kCodePoll, kSendResult, kBalance, kAttribution };
+    void SetLoop(BackgroundLoop loop, std::function<void()> body);
+    // Work of the first activation: steps run on the window thread before any thread starts;
+    // workers start after the loops, in the order they were added.
+    void AddFirstActivationStep(std::function<void()> step);
+    void AddFirstActivationWorker(std::function<void()> body);
+    // What a page's toolbar button does after it shows the page and before the button takes
+    // the focus.
+    void AddPageAction(MainWindowDesign::Page page, std::function<void()> action);
+    // True while work started by StartWorker is still running.
+    bool WorkersBusy() const;
+    // How many of the window's background threads (loops and workers) have not ended yet:
+    // whoever drives a test clock moves time only when that many wait on it.
+    int RunningThreads() const;
+    // "退出用户端" with OK and Cancel; OK ends the process at once.
+    void ConfirmExit();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FirstActivation();
+    void WriteStatusBar();
+    void StartBackgroundThreads();
+    void WireToolbar();
+    void OpenDeveloperHelp();
+
+    MainWindowDesign design_;
+    QPointer<QWidget> loginWindow_;
+    QPointer<DeveloperApiWindow> developerHelp_;
+    QPointer<QWidget> focusWhileDisabled_;
+    int busySections_ = 0;  // window thread
+    SharedText takeLoopFlag_;
+    SharedText sendProjectLines_;
+    SharedText sendLoopFlag_{"1"};
+    int findPosition_ = 0;
+    bool activated_ = false;
+    std::array<std::function<void()>, 4> loopBodies_;
+    std::vector<std::function<void()>> firstActivationSteps_;
+    std::vector<std::function<void()>> firstActivationWorkers_;
+    std::map<MainWindowDesign::Page, std::vector<std::function<void()>>> pageActions_;
+    // Declared last: the threads use everything above and must stop first.
+    std::vector<std::unique_ptr<ui::WorkerThread>> loops_;
+    std::vector<std::unique_ptr<ui::WorkerThread>> workers_;
+};
+
+}  // namespace lz

@@ -1,0 +1,334 @@
+#include "window/MainWindowPages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ui/InputKind.h"
+#include "ui/ReportList.h"
+#include "window/DesignWidgets.h"
+
+namespace lz::design {
+namespace {
+
+const std::vector<std::string> kOperators = {"默认", "移动", "联通", "电信"};
+const std::vector<std::string> kCardTypes = {"默认", "虚拟", "实卡"};
+// Filled with the region names when the window is first activated.
+const std::vector<std::string> kNoEntries = {};
+
+constexpr const char* kDockingTip = "公开专属对接后，将在用户区显示此专属对接，用户可自用加入。";
+
+// The find row shared by both docking pages: caption, keyword box and three buttons.
+struct FindRow {
+    QLineEdit* box;
+    QPushButton* find;
+    QPushButton* next;
+    QPushButton* previous;
+};
+
+FindRow PlaceFindRow(QWidget* page, const char* box, const char* find, const char* next,
+                     const char* previous) {
+    Label(page, "", "搜索项目/ID:", QRect(430, 12, 84, 22));
+    return {Edit(page, box, "", QRect(514, 12, 180, 22)),
+            Button(page, find, "关键字查找", QRect(702, 9, 90, 27)),
+            Button(page, next, "查找下一个", QRect(798, 9, 90, 27)),
+            Button(page, previous, "查找上一个", QRect(894, 9, 90, 27))};
+}
+
+// Controls of a paged record view, in the order they are placed.
+struct PagedViewNames {
+    const char* list;
+    const char* count;
+    const char* total;
+    const char* totalCaption;
+    const char* search;
+    const char* searchButton;
+    const char* refresh;
+    const char* first;
+    const char* previous;
+    const char* pageLabel;
+    const char* next;
+    const char* last;
+    const char* progress;
+};
+
+struct PagedView {
+    ui::ReportList* list;
+    QLabel* count;
+    QLabel* total;
+    QLineEdit* search;
+    QPushButton* searchButton;
+    QPushButton* refresh;
+    QPushButton* first;
+    QPushButton* previous;
+    QLabel* pageLabel;
+    QPushButton* next;
+    QPushButton* last;
+    QProgressBar* progress;
+};
+
+PagedView PlacePagedView(QWidget* page, const PagedViewNames& n,
+                         const std::vector<ui::ColumnLayout>& columns) {
+    PagedView v;
+    Label(page, "", "数量：", QRect(8, 12, 42, 22));
+    v.count = Label(page, n.count, "0", QRect(50, 12, 90, 22));
+    Label(page, "", n.totalCaption, QRect(150, 12, 70, 22));
+    v.total = Label(page, n.total, "0", QRect(220, 12, 110, 22));
+    Label(page, "", "项目ID/手机号：", QRect(340, 12, 110, 22));
+    v.search = Edit(page, n.search, "", QRect(450, 12, 170, 22));
+    ui::SetInputKind(v.search, ui::InputKind::WholeNumber);
+    v.searchButton = Button(page, n.searchButton, "查询", QRect(628, 9, 70, 27));
+    v.list = List(page, n.list, columns, QRect(4, 42, 1009, 396));
+    v.refresh = Button(page, n.refresh, " 刷新 >", QRect(200, 446, 90, 28));
+    v.first = Button(page, n.first, "首页", QRect(296, 446, 70, 28));
+    v.previous = Button(page, n.previous, "<< 上一页 ", QRect(372, 446, 90, 28));
+    v.pageLabel = Label(page, n.pageLabel, "0/0", QRect(468, 449, 80, 22));
+    v.pageLabel->setAlignment(Qt::AlignCenter);
+    v.next = Button(page, n.next, " 下一页 >>", QRect(554, 446, 90, 28));
+    v.last = Button(page, n.last, "尾页", QRect(650, 446, 70, 28));
+    v.progress = PageProgressBar(page, n.progress);
+    return v;
+}
+
+}  // namespace
+
+void BuildProjectListPage(QWidget* page, MainWindowDesign& d) {
+    Label(page, "", "搜索项目：", QRect(8, 12, 70, 22));
+    d.编辑框_项目列表_收短信_搜索项目 =
+        Edit(page, "编辑框_项目列表_收短信_搜索项目", "", QRect(78, 12, 220, 22));
+    d.按钮_项目列表_收短信_搜索 = Button(page, "按钮_项目列表_收短信_搜索", "搜索", QRect(306, 9, 70, 27));
+    d.按钮_项目列表_收短信_刷新 = Button(page, "按钮_项目列表_收短信_刷新", "刷新(R)", QRect(382, 9, 70, 27));
+    d.选择框_已收藏项目列表 =
+        CheckBox(page, "选择框_已收藏项目列表", "查看已收藏项目列表", QRect(470, 12, 170, 22));
+    d.超级按钮1 = Button(page, "超级按钮1", "添加项目", QRect(900, 6, 110, 31));
+    d.超级列表框_项目列表_收短信 =
+        List(page, "超级列表框_项目列表_收短信",
+             {{"项目ID", 100}, {"名称", 400}, {"价格", 150}, {"类型", 120}, {"收藏", 200}},
+             QRect(4, 42, 1009, 434));
+    d.进度条1 = PageProgressBar(page, "进度条1");
+}
+
+void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d) {
+    d.超级按钮_加入对接 = Button(page, "超级按钮_加入对接", "加入对接(A)", QRect(4, 6, 100, 31));
+    d.超级按钮_删除对接 = Button(page, "超级按钮_删除对接", "删除对接(S)", QRect(110, 6, 100, 31));
+    d.超级按钮_专属_刷新 = Button(page, "超级按钮_专属_刷新", "刷新(R)", QRect(216, 6, 100, 31));
+    for (QPushButton* button : {d.超级按钮_加入对接, d.超级按钮_删除对接, d.超级按钮_专属_刷新}) {
+        button->setToolTip(QString::fromUtf8(kDockingTip));
+    }
+    FindRow find = PlaceFindRow(page, "编辑框_公开搜索1", "查找1", "查找下一个1", "查找上一个1");
+    d.编辑框_公开搜索1 = find.box;
+    d.查找1 = find.find;
+    d.查找下一个1 = find.next;
+    d.查找上一个1 = find.previous;
+
+    d.超级列表框_专属列表 = List(
+        page, "超级列表框_专属列表",
+        {{"对接码", 130}, {"项目名称", 400}, {"价格", 80}, {"类型", 90}, {"状态", 90}, {"供卡数量", 178}},
+        QRect(4, 42, 1009, 434));
+    d.进度条3 = PageProgressBar(page, "进度条3");
+
+    d.分组框_加入对接 = new QGroupBox(QStringLiteral("加入专属对接"), page);
+    d.分组框_加入对接->setObjectName(QStringLiteral("分组框_加入对接"));
+    d.分组框_加入对接->setGeometry(250, 90, 520, 270);
+    QGroupBox* panel = d.分组框_加入对接;
+    Label(panel, "", "请输入卡商的对接码：", QRect(20, 32, 150, 22));
+    d.编辑框_加入对接 = Edit(panel, "编辑框_加入对接", "", QRect(170, 32, 320, 22));
+    d.按钮_加入对接 = Button(panel, "按钮_加入对接", "确定", QRect(170, 66, 90, 28));
+    d.按钮_加入对接取消 = Button(panel, "按钮_加入对接取消", "取消", QRect(270, 66, 90, 28));
+    auto* help = new QFrame(panel);
+    help->setFrameShape(QFrame::StyledPanel);
+    help->setGeometry(20, 108, 480, 146);
+    const char* helpLines[] = {
+        "1、用户要和卡商对接时请与卡商联系，双方协定价格后由卡商建立对接项。",
+        "2、卡商将对接码发给用户，由用户加入专属对接。",
+        "3、加入对接后用户该项目的号码只能获取指定卡商",
+        "4、同个项目存在多个对接时，随机获取指定的对接",
+    };
+    int y = 8;
+    for (const char* line : helpLines) {
+        QLabel* label = Label(help, "", line, QRect(10, y, 460, 30));
+        label->setWordWrap(true);
+        y += 34;
+    }
+    panel->hide();
+}
+
+void BuildTakePage(QWidget* page, MainWindowDesign& d) {
+    Label(page, "", "项目：", QRect(6, 11, 40, 22));
+    d.组合框_取号_项目列表 = DropDown(page, "组合框_取号_项目列表", kNoEntries, QRect(46, 10, 420, 24));
+    d.编辑框1 = Edit(page, "编辑框1", "", QRect(476, 11, 150, 22));
+    d.按钮 = Button(page, "按钮", "搜索", QRect(632, 9, 64, 27));
+    d.按钮_取号刷新 = Button(page, "按钮_取号刷新", "刷新", QRect(702, 9, 64, 27));
+
+    Label(page, "", "运营商：", QRect(6, 43, 52, 22));
+    d.组合框_运营商 = DropDown(page, "组合框_运营商", kOperators, QRect(58, 42, 80, 24));
+    Label(page, "", "地区：", QRect(146, 43, 40, 22));
+    d.组合框_地区 = DropDown(page, "组合框_地区", kNoEntries, QRect(186, 42, 90, 24));
+    Label(page, "", "卡型：", QRect(284, 43, 40, 22));
+    d.组合框_卡型 = DropDown(page, "组合框_卡型", kCardTypes, QRect(324, 42, 80, 24));
+    Label(page, "", "数量：", QRect(414, 43, 40, 22));
+    d.编辑框_取号_获取数量 = Edit(page, "编辑框_取号_获取数量", "1", QRect(454, 43, 50, 22));
+    d.按钮_取号_获取号码 = Button(page, "按钮_取号_获取号码", "获取手机号", QRect(510, 41, 90, 27));
+    d.编辑框_取号_指定 = Edit(page, "编辑框_取号_指定", "", QRect(612, 43, 130, 22));
+    d.按钮_取号_指定 = Button(page, "按钮_取号_指定", "指定取号", QRect(748, 41, 80, 27));
+    d.选择框_取号_不过滤 = CheckBox(page, "选择框_取号_不过滤", "不过滤已做号码", QRect(840, 43, 150, 22));
+
+    d.按钮_取号_全部加黑 = Button(page, "按钮_取号_全部加黑", "号码加黑", QRect(6, 73, 90, 27));
+    d.按钮_取号全部释放 = Button(page, "按钮_取号全部释放", "释放号码", QRect(102, 73, 90, 27));
+    d.透明标签_取号_状态提示 = Label(page, "透明标签_取号_状态提示", "", QRect(204, 75, 500, 22));
+
+    d.超级列表框_取码_列表框 = List(page, "超级列表框_取码_列表框",
+                                    {{"序号", 70},
+                                     {"手机号码", 120},
+                                     {"归属地", 130},
+                                     {"验证码", 100},
+                                     {"状态", 260},
+                                     {"短信内容", 300},
+                                     {"", 0},
+                                     {"", 0}},
+                                    QRect(4, 106, 1009, 370));
+    d.标签_读取1 = Label(page, "标签_读取1", "正在读取数据....", QRect(420, 240, 180, 22));
+    d.标签_读取1->hide();
+}
+
+void BuildSendPage(QWidget* page, MainWindowDesign& d) {
+    Label(page, "", "项目：", QRect(8, 11, 70, 22));
+    d.组合框_发短信_项目列表 = DropDown(page, "组合框_发短信_项目列表", kNoEntries, QRect(78, 10, 420, 24));
+    d.编辑框3 = Edit(page, "编辑框3", "", QRect(508, 11, 150, 22));
+    d.按钮4 = Button(page, "按钮4", "搜索", QRect(664, 9, 64, 27));
+    d.按钮_发短信刷新 = Button(page, "按钮_发短信刷新", "刷新", QRect(734, 9, 64, 27));
+
+    Label(page, "", "发送号码：", QRect(8, 45, 70, 22));
+    d.组合框_发送号码 = DropDown(page, "组合框_发送号码", kNoEntries, QRect(78, 44, 180, 24));
+    Label(page, "", "运营商：", QRect(270, 45, 52, 22));
+    d.组合框_运营商1 = DropDown(page, "组合框_运营商1", kOperators, QRect(322, 44, 80, 24));
+    Label(page, "", "地区：", QRect(412, 45, 40, 22));
+    d.组合框_地区1 = DropDown(page, "组合框_地区1", kNoEntries, QRect(452, 44, 90, 24));
+    Label(page, "", "卡型：", QRect(552, 45, 40, 22));
+    d.组合框_卡型1 = DropDown(page, "组合框_卡型1", kCardTypes, QRect(592, 44, 80, 24));
+    d.选择框_发短信_不过滤 =
+        CheckBox(page, "选择框_发短信_不过滤", "不过滤已做号码", QRect(686, 45, 150, 22));
+
+    Label(page, "", "手机号码：", QRect(8, 81, 70, 22));
+    d.编辑框_发短信_获取号码 = Edit(page, "编辑框_发短信_获取号码", "", QRect(78, 81, 170, 22));
+    d.按钮_发短信_获取号码 = Button(page, "按钮_发短信_获取号码", "取号", QRect(254, 79, 64, 27));
+    d.编辑框_发短信_指定 = Edit(page, "编辑框_发短信_指定", "", QRect(330, 81, 150, 22));
+    d.按钮_发短信_指定 = Button(page, "按钮_发短信_指定", "指定取号", QRect(486, 79, 80, 27));
+    d.按钮_发短信_复制手机号码 =
+        Button(page, "按钮_发短信_复制手机号码", "复制手机号码", QRect(578, 79, 100, 27));
+    d.按钮_发短信_全部加黑 = Button(page, "按钮_发短信_全部加黑", "号码加黑", QRect(684, 79, 80, 27));
+    d.按钮_发短信_全部释放 = Button(page, "按钮_发短信_全部释放", "释放号码", QRect(770, 79, 80, 27));
+
+    d.透明标签_发短信_号码所属 = Label(page, "透明标签_发短信_号码所属", "", QRect(78, 115, 250, 22));
+    Label(page, "", "取号时间：", QRect(340, 115, 70, 22));
+    d.编辑框_发短信_取号时间 = Edit(page, "编辑框_发短信_取号时间", "", QRect(410, 115, 200, 22));
+    Label(page, "", "状态：", QRect(622, 115, 46, 22));
+    d.编辑框_发短信_取码状态 = Edit(page, "编辑框_发短信_取码状态", "", QRect(668, 115, 240, 22));
+
+    Label(page, "", "发送内容：", QRect(8, 149, 70, 22));
+    d.编辑框_发短信_发送内容 = MultiLineEdit(page, "编辑框_发短信_发送内容", QRect(78, 149, 640, 110));
+    d.按钮_发短信_提交发短信内容 =
+        Button(page, "按钮_发短信_提交发短信内容", "发送短信", QRect(728, 149, 90, 31));
+
+    Label(page, "", "短信内容：", QRect(8, 271, 70, 22));
+    d.编辑框_发短信_短信内容 = MultiLineEdit(page, "编辑框_发短信_短信内容", QRect(78, 271, 640, 110));
+    d.按钮_发短信_复制短信 = Button(page, "按钮_发短信_复制短信", "复制短信", QRect(728, 271, 90, 31));
+
+    d.透明标签40 = Label(page, "透明标签40", "", QRect(78, 393, 840, 22));
+}
+
+void BuildSmsRecordPage(QWidget* page, MainWindowDesign& d) {
+    PagedView v = PlacePagedView(
+        page,
+        {"超级列表框_短信明细", "透明标签32", "透明标签34", "总消费：", "编辑框_短信明细_搜索",
+         "按钮_短信明细_搜索", "超级按钮_短信明细_刷新", "超级按钮_短信明细_首页", "超级按钮_短信明细_上一页",
+         "透明标签_短信明细_页数", "超级按钮_短信明细_下一页", "超级按钮_短信明细_尾页", "进度条4"},
+        {{"序号", 100},
+         {"项目ID", 100},
+         {"名称", 200},
+         {"手机号码", 100},
+         {"价格", 50},
+         {"时间", 130},
+         {"短信内容", 300}});
+    d.超级列表框_短信明细 = v.list;
+    d.透明标签32 = v.count;
+    d.透明标签34 = v.total;
+    d.编辑框_短信明细_搜索 = v.search;
+    d.按钮_短信明细_搜索 = v.searchButton;
+    d.超级按钮_短信明细_刷新 = v.refresh;
+    d.超级按钮_短信明细_首页 = v.first;
+    d.超级按钮_短信明细_上一页 = v.previous;
+    d.透明标签_短信明细_页数 = v.pageLabel;
+    d.超级按钮_短信明细_下一页 = v.next;
+    d.超级按钮_短信明细_尾页 = v.last;
+    d.进度条4 = v.progress;
+}
+
+void BuildWithdrawalRecordPage(QWidget* page, MainWindowDesign& d) {
+    d.超级列表框_提现明细 = List(page, "超级列表框_提现明细",
+                                 {{"序号", 100},
+                                  {"姓名", 100},
+                                  {"账户", 150},
+                                  {"金额", 100},
+                                  {"申请提现时间", 230},
+                                  {"处理结果", 300}},
+                                 QRect(4, 6, 1009, 470));
+    d.进度条5 = PageProgressBar(page, "进度条5");
+}
+
+void BuildReferralRecordPage(QWidget* page, MainWindowDesign& d) {
+    PagedView v =
+        PlacePagedView(page,
+                       {"超级列表框_推荐人明细", "透明标签32_推荐人", "透明标签34_推荐人", "推荐收入：",
+                        "编辑框_推荐人明细_搜索", "按钮_推荐人明细_搜索", "超级按钮_推荐人明细_刷新",
+                        "超级按钮_推荐人明细_首页", "超级按钮_推荐人明细_上一页", "透明标签_推荐人明细_页数",
+                        "超级按钮_推荐人明细_下一页", "超级按钮_推荐人明细_尾页", "进度条6"},
+                       {{"序号", 90},
+                        {"项目ID", 90},
+                        {"名称", 200},
+                        {"手机号码", 130},
+                        {"价格", 50},
+                        {"时间", 130},
+                        {"短信内容", 300}});
+    d.超级列表框_推荐人明细 = v.list;
+    d.透明标签32_推荐人 = v.count;
+    d.透明标签34_推荐人 = v.total;
+    d.编辑框_推荐人明细_搜索 = v.search;
+    d.按钮_推荐人明细_搜索 = v.searchButton;
+    d.超级按钮_推荐人明细_刷新 = v.refresh;
+    d.超级按钮_推荐人明细_首页 = v.first;
+    d.超级按钮_推荐人明细_上一页 = v.previous;
+    d.透明标签_推荐人明细_页数 = v.pageLabel;
+    d.超级按钮_推荐人明细_下一页 = v.next;
+    d.超级按钮_推荐人明细_尾页 = v.last;
+    d.进度条6 = v.progress;
+}
+
+void BuildRechargeRecordPage(QWidget* page, MainWindowDesign& d) {
+    d.超级列表框_充值记录 =
+        List(page, "超级列表框_充值记录",
+             {{"序号", 100}, {"订单", 400}, {"充值金额", 120}, {"充值时间", 200}, {"处理结果", 170}},
+             QRect(4, 6, 1009, 470));
+    d.进度条2 = PageProgressBar(page, "进度条2");
+}
+
+void BuildPublicDockingPage(QWidget* page, MainWindowDesign& d) {
+    FindRow find = PlaceFindRow(page, "编辑框_公开搜索", "查找", "查找下一个", "查找上一个");
+    d.编辑框_公开搜索 = find.box;
+    d.查找 = find.find;
+    d.查找下一个 = find.next;
+    d.查找上一个 = find.previous;
+    d.超级列表框_公开专属列表 =
+        List(page, "超级列表框_公开专属列表",
+             {{"对接码", 150}, {"项目名称", 340}, {"价格", 100}, {"类型", 100}, {"", 0}, {"供卡数量", 300}},
+             QRect(4, 42, 1009, 434));
+    d.进度条7 = PageProgressBar(page, "进度条7");
+}
+
+}  // namespace lz::design
