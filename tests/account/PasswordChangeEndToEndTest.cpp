@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "account/ChangePasswordWindow.h"
 #include "app/CredentialProtector.h"
