@@ -59,11 +59,15 @@ bool SettingsDatabase::WriteCredentials(const std::string& userName, const std::
                            userName + "|" + *protectedPassword, error);
 }
 
-void SettingsDatabase::ForgetCredentials() const {
+bool SettingsDatabase::ForgetCredentials() const {
     TableStore store;
-    if (!store.OpenDatabase(storeRoot_, kDatabase)) return;
-    std::string error;
-    store.DeleteValue(kCredentialsTable, kCredentialsId, kCredentialsField, error);
+    if (store.OpenDatabase(storeRoot_, kDatabase)) {
+        std::string error;
+        store.DeleteValue(kCredentialsTable, kCredentialsId, kCredentialsField, error);
+    }
+    // Judged by what the next start would read: a value that was overwritten but could not
+    // be removed is gone all the same.
+    return !ReadProtectedCredentials();
 }
 
 }  // namespace lz

@@ -32,8 +32,9 @@ public:
     bool OpeningMayWait() const { return protector_.MayWaitForTheKeyring(); }
     // Remembers the credentials; false when they could not be protected or stored.
     bool WriteCredentials(const std::string& userName, const std::string& password) const;
-    // Scrubs the remembered credentials: the next start offers none.
-    void ForgetCredentials() const;
+    // Scrubs the remembered credentials: the next start offers none. False when they are
+    // still there (a store that can be read but not written).
+    bool ForgetCredentials() const;
 
 private:
     std::string storeRoot_;

@@ -27,6 +27,21 @@ void SetBusy(const QrRechargeControls& controls, bool busy) {
     controls.busyLabel.Do([busy](QLabel* label) { label->setVisible(busy); });
 }
 
+// A code for another amount must not stay scannable, and the busy label must not sit over
+// it: the picture goes before the label shows.
+void ClearPicture(const QrRechargeControls& controls) {
+    controls.picture.Do([](QLabel* picture) { picture->clear(); });
+}
+
+// The image, when the box still asks for the amount it was made for. The box is read in
+// the same window-thread step that sets the picture, so no edit slips in between; an edit
+// during the request has cleared the picture already.
+void ShowCodeFor(const QrRechargeControls& controls, const std::string& amount, const std::string& body) {
+    controls.picture.Do([&controls, &amount, &body](QLabel* picture) {
+        if (AmountText(controls) == amount) ui::SetPicture(picture, body);
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> QrRefusalText(const std::string& body) {
@@ -40,17 +55,19 @@ void QrRechargeWorker(const QrRechargeControls& controls) {
         ui::MessageBox::Info("充值金额不能少于1");
         return;
     }
+    ClearPicture(controls);
     SetBusy(controls, true);
 
     // The amount goes out as typed, read again now.
+    const std::string amount = AmountText(controls);
     HttpRequest request;
-    const std::string body = ServiceCallBytes(request, "sc", {{"j", AmountText(controls)}});
+    const std::string body = ServiceCallBytes(request, "sc", {{"j", amount}});
 
     if (std::optional<std::string> refusal = QrRefusalText(body)) {
         ui::MessageBox::Info(ui::S(ui::ShownText(*refusal)));
     } else {
-        // The QR image; an empty body (a failed request) clears the picture.
-        controls.picture.Do([&body](QLabel* picture) { ui::SetPicture(picture, body); });
+        // The QR image; an empty body (a failed request) leaves the picture empty.
+        ShowCodeFor(controls, amount, body);
     }
     SetBusy(controls, false);
 }

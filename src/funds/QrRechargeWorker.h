@@ -21,8 +21,10 @@ struct QrRechargeControls {
 };
 
 // One QR-code request (sc) for the amount in the box, on a thread of its own: checks the
-// amount, disables the button and shows the busy label while it waits, then shows the
-// image or the server's refusal.
+// amount, clears the picture, disables the button and shows the busy label while it waits,
+// then shows the server's refusal, or the image when the box still holds the amount it
+// was made for. A refused or failed request leaves no picture, so no code of another
+// amount can be scanned.
 void QrRechargeWorker(const QrRechargeControls& controls);
 
 // A refusal of sc is the body cut by the three bytes FF 7B E7; its message is the second

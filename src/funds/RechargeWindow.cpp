@@ -91,6 +91,8 @@ void RechargeWindow::BuildQrPage(QWidget* page) {
     透明标签2 = design::Label(page, "透明标签2", "正在生成二维码请稍后..", QRect(175, 240, 200, 24));
     透明标签2->setAlignment(Qt::AlignCenter);
     透明标签2->hide();
+    // A code shown belongs to the amount in the box: a new amount makes the old code go.
+    connect(编辑框_二维码充值金额, &QLineEdit::textChanged, 图片框2, &QLabel::clear);
 }
 
 void RechargeWindow::showEvent(QShowEvent* event) {

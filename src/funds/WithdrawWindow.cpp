@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kMinimumWithdrawal = 10.0;
 constexpr std::string_view kAcceptedMarker = "处理中";
+// Without an answer the request may still have been booked (a server that answers late).
+constexpr const char* kResultUnknown = "提现结果未知：服务器没有回复。请在提现记录中查看这笔提现是否已提交。";
 
 }  // namespace
 
@@ -38,9 +40,18 @@ void WithdrawWindow::Withdraw() {
         ui::MessageBox::Info("提现金额最低10元起", this);
         return;
     }
-    const std::string reply = CallService("tj", {{"j", amount}});
-    const std::string shown = ui::S(ui::ShownText(reply));
-    if (!Contains(reply, kAcceptedMarker)) {
+    const ServiceAnswer answer = CallServiceForAnswer("tj", {{"j", amount}});
+    if (!answer.Answered()) {
+        // The withdrawal list, behind this modal window, is where the user learns whether it
+        // went through; until then a second press could pay out twice, so this window takes
+        // none. A window opened afresh (after the user has looked) submits again.
+        按钮5->setEnabled(false);
+        reloadWithdrawalList_();
+        ui::MessageBox::Info(kResultUnknown, this);
+        return;
+    }
+    const std::string shown = ui::S(ui::ShownText(answer.text));
+    if (!Contains(answer.text, kAcceptedMarker)) {
         ui::MessageBox::Info(shown, this);
         return;
     }

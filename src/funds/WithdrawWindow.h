@@ -10,7 +10,9 @@ namespace lz {
 
 // "澜泽通用户端提现": asks the platform (tj) to pay out an amount. An accepted request
 // reloads the main window's withdrawal list, says so and closes the window; a refused
-// one is shown and the window stays with its amount.
+// one is shown and the window stays with its amount. A request the server never answered
+// may still have been booked: the list is reloaded, the user is sent to it, and this
+// window submits nothing more.
 class WithdrawWindow : public QDialog {
     Q_OBJECT
 public:

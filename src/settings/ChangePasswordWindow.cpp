@@ -17,6 +17,21 @@ namespace {
 constexpr int kCaptionWidth = 70;
 constexpr int kBoxWidth = 165;
 
+// The user learns here, not at the next start, when the remembered password is not the new one.
+std::string ChangedMessage(RememberedLogin remembered) {
+    const std::string changed = "修改成功,请重新登录。";
+    switch (remembered) {
+        case RememberedLogin::kUpToDate:
+            break;
+        case RememberedLogin::kForgotten:
+            return changed + "\n记住的密码无法保存，已清除：下次登录请输入新密码。";
+        case RememberedLogin::kStale:
+            return changed +
+                   "\n记住的密码无法保存，也无法清除：下次登录请输入新密码，不要用自动填入的旧密码。";
+    }
+    return changed;
+}
+
 }  // namespace
 
 ChangePasswordWindow::ChangePasswordWindow(QWidget* parent) : QDialog(parent) {
@@ -53,8 +68,8 @@ void ChangePasswordWindow::Save() {
     // next start may go on with it.
     AccountState& account = AccountState::Instance();
     account.SetPassword(confirmation);
-    RememberChangedPassword(account.Credentials().userName, confirmation);
-    TellUser("修改成功,请重新登录。", this);
+    const RememberedLogin remembered = RememberChangedPassword(account.Credentials().userName, confirmation);
+    TellUser(ChangedMessage(remembered), this);
 }
 
 }  // namespace lz

@@ -6,13 +6,14 @@
 
 namespace lz {
 
-void RememberChangedPassword(const std::string& userName, const std::string& newPassword) {
+RememberedLogin RememberChangedPassword(const std::string& userName, const std::string& newPassword) {
     SettingsDatabase settings(ServerConfig::Instance().storeRoot, CredentialProtector::ForThisUser());
     const auto remembered = settings.ReadProtectedCredentials();
     // Another user's remembered login is none of this window's business.
-    if (!remembered || remembered->userName != userName) return;
+    if (!remembered || remembered->userName != userName) return RememberedLogin::kUpToDate;
+    if (settings.WriteCredentials(userName, newPassword)) return RememberedLogin::kUpToDate;
     // Offering the old password at the next start would only fail: better none at all.
-    if (!settings.WriteCredentials(userName, newPassword)) settings.ForgetCredentials();
+    return settings.ForgetCredentials() ? RememberedLogin::kForgotten : RememberedLogin::kStale;
 }
 
 }  // namespace lz

@@ -93,6 +93,57 @@ TEST_F(FundsWindowsWiringTest, ASecondClickDuringAWithdrawalIsDropped) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"暂停提现"});
 }
 
+// The server books a withdrawal after the client has given up waiting for it (15 s). The
+// user is told to look at the withdrawal list, and pressing 确定 again sends nothing, so the
+// amount cannot go out twice; the list, once looked at, shows the late booking, and a window
+// opened afresh submits again.
+TEST_F(FundsWindowsWiringTest, AWithdrawalAnsweredTooLateCannotBeSentAgainFromItsWindow) {
+    sim_.SetHang("tj", true);
+    bool stayedOpen = false;
+    bool submitEnabled = true;
+    auto watch = WhenModalOpens<WithdrawWindow>([&](WithdrawWindow* withdraw) {
+        QPushButton* submit = Control<QPushButton>(withdraw, "按钮5");
+        Control<QLineEdit>(withdraw, "编辑框4")->setText(QStringLiteral("10"));
+        QTest::mouseClick(submit, Qt::LeftButton);  // returns once the client's time-out has passed
+
+        sim_.SetHang("tj", false);
+        EXPECT_TRUE(Settle([this] {
+            return sim_.WithState(
+                       [](sim::SimState& state) { return state.FindAccount(kUser)->withdrawable; }) == "2.00";
+        }));
+        QueueClick(submit);
+        TakeQueuedInput();
+        stayedOpen = withdraw->isVisible();
+        submitEnabled = submit->isEnabled();
+        withdraw->reject();
+    });
+    Design().menus.资金操作.提现->trigger();
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(submitEnabled);
+    EXPECT_EQ(sim_.Requests("tj").size(), 1u);
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "提现结果未知：服务器没有回复。请在提现记录中查看这笔提现是否已提交。"});
+    std::vector<std::string> methods;
+    for (const sim::LoggedRequest& request : sim_.Requests()) {
+        if (request.method == "tj" || request.method == "tx_mx") methods.push_back(request.method);
+    }
+    EXPECT_EQ(methods, (std::vector<std::string>{"tj", "tx_mx"}));
+
+    Design().menus.资金操作.提现记录->trigger();
+    ui::ReportList* list = Design().超级列表框_提现明细;
+    ASSERT_EQ(ui::ListRowCount(list), 1);
+    EXPECT_EQ(ui::ListCell(list, 0, 3), "10.00");
+
+    bool enabledWhenReopened = false;
+    auto reopen = WhenModalOpens<WithdrawWindow>([&](WithdrawWindow* withdraw) {
+        enabledWhenReopened = Control<QPushButton>(withdraw, "按钮5")->isEnabled();
+        withdraw->reject();
+    });
+    Design().menus.资金操作.提现->trigger();
+    EXPECT_TRUE(enabledWhenReopened);
+}
+
 TEST_F(FundsWindowsWiringTest, ASecondClickDuringARechargeIsDropped) {
     std::unique_ptr<QTimer> clickAgain;
     auto watch = WhenModalOpens<RechargeWindow>([&](RechargeWindow* recharge) {

@@ -266,16 +266,18 @@ struct RefusalCase {
 
 class QrRefusalTest : public RechargeWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(QrRefusalTest, ShowsTheSecondPieceAndKeepsThePicture) {
+// The code of the amount before must not be left to be scanned next to the refused one.
+TEST_P(QrRefusalTest, ShowsTheSecondPieceAndLeavesNoCode) {
     Open();
     RequestQrCode("20");
-    const QSize before = PictureSize();
-    ASSERT_FALSE(before.isEmpty());
+    ASSERT_FALSE(QrPicture()->pixmap().isNull());
 
     sim_.ScriptRawReply("sc", GetParam().body);
-    RequestQrCode("20");
+    RequestQrCode("500");
     EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
-    EXPECT_EQ(PictureSize(), before);
+    EXPECT_TRUE(QrPicture()->pixmap().isNull());
+    EXPECT_TRUE(QrButton()->isEnabled());
+    EXPECT_TRUE(BusyLabel()->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -302,7 +304,7 @@ TEST_P(QrClearingTest, ABodyThatIsNoImageClearsThePictureSilently) {
     ASSERT_FALSE(QrPicture()->pixmap().isNull());
 
     sim_.ScriptRawReply("sc", GetParam().body, GetParam().status);
-    RequestQrCode("20");
+    RequestQrCode("30");
     EXPECT_TRUE(QrPicture()->pixmap().isNull());
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(QrButton()->isEnabled());
@@ -331,6 +333,48 @@ TEST_F(RechargeWindowTest, TheButtonIsDisabledAndTheLabelShownWhileTheCodeIsMade
     EXPECT_TRUE(QrButton()->isEnabled());
     EXPECT_TRUE(BusyLabel()->isHidden());
     EXPECT_FALSE(QrPicture()->pixmap().isNull());
+}
+
+// While a new code is made, the busy label stands over an empty picture, never over the
+// code of the amount before.
+TEST_F(RechargeWindowTest, TheOldCodeGoesBeforeTheBusyLabelShows) {
+    Open();
+    RequestQrCode("20");
+    ASSERT_FALSE(QrPicture()->pixmap().isNull());
+
+    sim_.SetHang("sc", true);
+    QrButton()->click();
+    ASSERT_TRUE(Settle([this] { return sim_.Requests("sc").size() == 2 && BusyLabel()->isVisible(); }));
+    EXPECT_TRUE(QrPicture()->pixmap().isNull());
+
+    sim_.SetHang("sc", false);
+    ASSERT_TRUE(Settle([this] { return WorkersFinished(); }));
+    EXPECT_FALSE(QrPicture()->pixmap().isNull());
+}
+
+// A code shown belongs to the amount in the box: editing the amount takes the code away,
+// also when the edit comes while the code is being made.
+TEST_F(RechargeWindowTest, ACodeIsShownOnlyForTheAmountInTheBox) {
+    Open();
+    RequestQrCode("20");
+    ASSERT_FALSE(QrPicture()->pixmap().isNull());
+    QTest::keyClicks(AmountBox(), QStringLiteral("0"));
+    EXPECT_TRUE(QrPicture()->pixmap().isNull());
+
+    AmountBox()->setText(QStringLiteral("30"));
+    sim_.SetHang("sc", true);
+    QrButton()->click();
+    ASSERT_TRUE(Settle([this] { return sim_.Requests("sc").size() == 2; }));
+    QTest::keyClicks(AmountBox(), QStringLiteral("0"));
+    sim_.SetHang("sc", false);
+    ASSERT_TRUE(Settle([this] { return WorkersFinished(); }));
+
+    EXPECT_EQ(sim_.Requests("sc")[1].Value("j"), "30");
+    EXPECT_EQ(ui::S(AmountBox()->text()), "300");
+    EXPECT_TRUE(QrPicture()->pixmap().isNull());
+    EXPECT_TRUE(QrButton()->isEnabled());
+    EXPECT_TRUE(BusyLabel()->isHidden());
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(RechargeWindowTest, ClosingTheWindowWhileTheServerHangsIsHarmless) {

@@ -1,10 +1,16 @@
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
 
 #include "FundsWindowFixture.h"
 #include "funds/WithdrawWindow.h"
+#include "support/LoopbackPort.h"
 #include "support/Modal.h"
+#include "support/PlatformInput.h"
+#include "support/SimClient.h"
 #include "ui/Text.h"
 
 namespace lz::test {
@@ -107,9 +113,73 @@ TEST_P(WithdrawRefusedTest, ShowsTheReplyAndStaysWithTheAmount) {
 INSTANTIATE_TEST_SUITE_P(Replies, WithdrawRefusedTest,
                          ::testing::Values(RefusedCase{"AboveWithdrawable", "", 200,
                                                        "可提现余额不足，当前可提现12.00元"},
-                                           RefusedCase{"FailedRequest", "", 503, ""},
                                            RefusedCase{"LongReplyIsCut", std::string(2500, 'x'), 200,
                                                        std::string(2000, 'x') + "…"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A tj the server never answered may still have been booked. The user is sent to the
+// withdrawal list, which has been reloaded, and this window sends no second tj.
+struct UnansweredCase {
+    const char* name;
+    bool reachable;  // false: nothing listens where the withdrawal goes
+};
+
+class WithdrawUnansweredTest : public WithdrawWindowTest,
+                               public ::testing::WithParamInterface<UnansweredCase> {
+protected:
+    ~WithdrawUnansweredTest() override {
+        if (closedPort_ >= 0) ::close(closedPort_);
+    }
+
+    void MakeUnreachable() {
+        // Bound but not listening: every connection is refused.
+        closedPort_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        ServerConfig& config = ServerConfig::Instance();
+        config.ports.withdraw = BindToLoopback(closedPort_);
+        config.SetHost(config.host);
+    }
+
+    int closedPort_ = -1;
+};
+
+TEST_P(WithdrawUnansweredTest, SaysTheResultIsUnknownReloadsTheListAndTakesNoSecondPress) {
+    if (GetParam().reachable) {
+        // A proxy or a failing server: an error status with a text no method gives.
+        sim_.ScriptReply("tj", "Bad Gateway", 502);
+    } else {
+        MakeUnreachable();
+    }
+    WithdrawAmount("10");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "提现结果未知：服务器没有回复。请在提现记录中查看这笔提现是否已提交。"});
+    EXPECT_EQ(reloads_, 1);
+    EXPECT_EQ(messagesAtReload_, 0u);
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_EQ(ui::S(AmountBox()->text()), "10");
+    QPushButton* submit = Control<QPushButton>(&window_, "按钮5");
+    EXPECT_FALSE(submit->isEnabled());
+
+    // The server is back; neither a click nor Enter reaches it from this window.
+    PointClientAt(sim_);
+    const size_t sent = sim_.Requests("tj").size();
+    window_.activateWindow();
+    QueueClick(submit);
+    TakeQueuedInput();
+    QueueKey(&window_, Qt::Key_Return);
+    TakeQueuedInput();
+    EXPECT_EQ(sim_.Requests("tj").size(), sent);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(reloads_, 1);
+
+    // A window opened afresh submits again.
+    WithdrawWindow again([] {});
+    again.show();
+    EXPECT_TRUE(Control<QPushButton>(&again, "按钮5")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, WithdrawUnansweredTest,
+                         ::testing::Values(UnansweredCase{"BrokenReply", true},
+                                           UnansweredCase{"Unreachable", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
