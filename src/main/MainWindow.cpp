@@ -33,7 +33,7 @@
 namespace lz {
 
 MainWindow::MainWindow(QWidget* loginWindow)
-    : design_(BuildMainWindowDesign(this)), loginWindow_(loginWindow) {
+    : design_(BuildMainWindowDesign(this)), callFailureNotice_(design_.状态条1), loginWindow_(loginWindow) {
     WireToolbar();
     WireRightClickMenus(*this);
     WireProjectListPage(*this);
@@ -94,8 +94,9 @@ bool MainWindow::WorkersBusy() const {
 
 int MainWindow::RunningThreads() const {
     auto running = [](const std::vector<std::unique_ptr<ui::WorkerThread>>& threads) {
-        return std::count_if(threads.begin(), threads.end(),
-                             [](const std::unique_ptr<ui::WorkerThread>& thread) { return !thread->Finished(); });
+        return std::count_if(
+            threads.begin(), threads.end(),
+            [](const std::unique_ptr<ui::WorkerThread>& thread) { return !thread->Finished(); });
     };
     return static_cast<int>(running(loops_) + running(workers_));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "main/CallFailureNotice.h"
 #include "main/MainWindowDesign.h"
 #include "main/SharedText.h"
 
@@ -75,6 +76,8 @@ private:
     void OpenDeveloperHelp();
 
     MainWindowDesign design_;
+    // Every workflow's calls that get no answer show in the status bar's note.
+    CallFailureNotice callFailureNotice_;
     QPointer<QWidget> loginWindow_;
     QPointer<DeveloperApiWindow> developerHelp_;
     QPointer<QWidget> focusWhileDisabled_;
