@@ -51,9 +51,9 @@ Simulator::~Simulator() {
     Stop();
 }
 
-void Simulator::Bind(Role role) {
-    Listener listener{role, 0, std::make_unique<httplib::Server>(), {}};
-    httplib::Server& server = *listener.server;
+std::unique_ptr<httplib::Server> Simulator::MakeServer(Role role) {
+    auto made = std::make_unique<httplib::Server>();
+    httplib::Server& server = *made;
     server.new_task_queue = [] { return new ConnectionThreads; };
     server.set_keep_alive_timeout(kKeepAliveSeconds);
     // httplib writes a reply's head and body separately; with Nagle's algorithm the body
@@ -86,7 +86,12 @@ void Simulator::Bind(Role role) {
     // The web site also takes form posts. Their bodies are read only by a route of httplib's
     // own (the pre-routing handler runs before the body is read).
     if (role == Role::Web) server.Post(R"([\s\S]*)", answer);
+    return made;
+}
 
+void Simulator::Bind(Role role) {
+    Listener listener{role, 0, MakeServer(role), {}};
+    httplib::Server& server = *listener.server;
     if (options_.portOffset) {
         int port = DefaultPort(role) + *options_.portOffset;
         if (port > 0 && port < 65536 && server.bind_to_port(kLoopback, port)) listener.port = port;
@@ -129,6 +134,35 @@ void Simulator::Stop() {
     }
 }
 
+void Simulator::Restart() {
+    {
+        std::lock_guard lock(controlMutex_);
+        if (!stopping_) return;
+    }
+    // Stop() has ended every listener and every request: nothing uses the old servers.
+    std::exception_ptr failure;
+    for (Listener& listener : listeners_) {
+        listener.server = MakeServer(listener.role);
+        if (failure) continue;
+        if (!listener.server->bind_to_port(kLoopback, listener.port)) {
+            failure = std::make_exception_ptr(std::runtime_error(
+                "cannot listen on " + kLoopback + " port " + std::to_string(listener.port) + " again for " +
+                std::string(RoleName(listener.role))));
+        }
+    }
+    {
+        std::lock_guard lock(controlMutex_);
+        stopping_ = false;
+    }
+    // As in the constructor: after a failure the ports bound again are served only to be
+    // stopped, which closes them.
+    for (Listener& listener : listeners_) StartServing(listener);
+    if (failure) {
+        Stop();
+        std::rethrow_exception(failure);
+    }
+}
+
 int Simulator::Port(Role role) const {
     auto it = std::find_if(listeners_.begin(), listeners_.end(),
                            [role](const Listener& listener) { return listener.role == role; });
@@ -163,6 +197,11 @@ MethodReply Simulator::Dispatch(Role role, const RequestTarget& target, const Lo
     {
         std::unique_lock lock(controlMutex_);
         controlChanged_.wait(lock, [&] { return stopping_ || !hung_.contains(target.method); });
+        if (const auto slow = slow_.find(target.method); slow != slow_.end()) {
+            const auto due = entry.time + slow->second;
+            controlChanged_.wait_until(lock, due,
+                                       [&] { return stopping_ || !slow_.contains(target.method); });
+        }
         if (stopping_) return MethodReply::Bytes("", "text/plain", 503);
         auto scripts = scripts_.find(target.method);
         if (scripts != scripts_.end() && !scripts->second.empty()) {
@@ -206,6 +245,18 @@ void Simulator::ScriptRawReply(const std::string& method, std::string bytes, int
 void Simulator::ClearScript(const std::string& method) {
     std::lock_guard lock(controlMutex_);
     scripts_.erase(method);
+}
+
+void Simulator::SetSlow(const std::string& method, std::chrono::milliseconds delay) {
+    {
+        std::lock_guard lock(controlMutex_);
+        if (delay > std::chrono::milliseconds::zero()) {
+            slow_[method] = delay;
+        } else {
+            slow_.erase(method);
+        }
+    }
+    controlChanged_.notify_all();
 }
 
 void Simulator::SetHang(const std::string& method, bool hang) {

@@ -72,8 +72,13 @@ public:
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
-    // Stops every server; releases hung requests (they get an empty 503). Idempotent.
+    // Stops every server; releases hung and slow requests (they get an empty 503). Idempotent.
     void Stop();
+    // After Stop(), listens again on the same ports with the state, scripts and log it had,
+    // as a platform that was down comes back; nothing while it runs. Not at the same time as
+    // Stop(). Throws std::runtime_error when a port has been taken meanwhile (then it stays
+    // stopped).
+    void Restart();
 
     int Port(Role role) const;
 
@@ -88,6 +93,10 @@ public:
     // A hung method is accepted and logged but not answered until it is un-hung (then it is
     // answered as usual) or the simulator stops.
     void SetHang(const std::string& method, bool hang);
+    // A slow method is answered as usual, but only once this delay has passed since the
+    // request came (or when the simulator stops); a delay of zero makes it prompt again and
+    // answers its waiting requests at once.
+    void SetSlow(const std::string& method, std::chrono::milliseconds delay);
 
     std::vector<LoggedRequest> Requests() const;
     std::vector<LoggedRequest> Requests(std::string_view method) const;
@@ -118,6 +127,7 @@ private:
         int remaining;
     };
 
+    std::unique_ptr<httplib::Server> MakeServer(Role role);
     void Bind(Role role);
     void StartServing(Listener& listener);
     MethodReply Answer(Role role, const httplib::Request& request);
@@ -133,11 +143,12 @@ private:
     mutable std::mutex stateMutex_;
     SimState state_;
 
-    // Scripts, hangs and the log.
+    // Scripts, hangs, delays and the log.
     mutable std::mutex controlMutex_;
     mutable std::condition_variable controlChanged_;
     std::map<std::string, std::deque<Script>, std::less<>> scripts_;
     std::set<std::string, std::less<>> hung_;
+    std::map<std::string, std::chrono::milliseconds, std::less<>> slow_;
     std::deque<LoggedRequest> log_;
     bool stopping_ = false;
 };

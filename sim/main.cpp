@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sim/ClientEnvironment.h"
@@ -32,13 +33,15 @@ struct Arguments {
     bool sendsFail = false;
     // Methods accepted but never answered, to try the client against a server that hangs.
     std::vector<std::string> hungMethods;
+    // Methods answered only after a delay, to try the client against a slow server.
+    std::vector<std::pair<std::string, std::chrono::seconds>> slowMethods;
     // How many projects the catalogue lists; the usual catalogue without it.
     std::optional<int> projects;
 };
 
 void PrintUsage(std::ostream& out) {
     out << "usage: lanzetong-sim [--port-offset N] [--demo] [--send-result-delay S] [--send-fails] [--hang METHOD]...\n"
-           "                     [--projects N] [--print-env]\n"
+           "                     [--slow METHOD:SECONDS]... [--projects N] [--print-env]\n"
            "  --port-offset N  listen on each platform port + N (default "
         << kDefaultPortOffset
         << ")\n"
@@ -46,6 +49,7 @@ void PrintUsage(std::ostream& out) {
            "  --send-result-delay S  a submitted text's result comes S seconds later (default 8)\n"
            "  --send-fails     submitted texts fail instead of being sent\n"
            "  --hang METHOD    accept requests of METHOD (sign, dezoz.txt, ...) and never answer them\n"
+           "  --slow METHOD:SECONDS  answer requests of METHOD only SECONDS (0 to 86400) after they came\n"
            "  --projects N     the catalogue lists N projects (1 to 1000000) instead of 2100\n"
            "  --print-env      print the client's environment as export lines and exit\n";
 }
@@ -76,6 +80,15 @@ std::optional<int> ParseSeconds(std::string_view text) {
     }
 }
 
+// "METHOD:SECONDS"; the method is what comes before the last colon.
+std::optional<std::pair<std::string, std::chrono::seconds>> ParseSlow(std::string_view text) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    std::optional<int> seconds = ParseSeconds(text.substr(colon + 1));
+    if (!seconds) return std::nullopt;
+    return std::pair{std::string(text.substr(0, colon)), std::chrono::seconds(*seconds)};
+}
+
 std::optional<int> ParseCount(std::string_view text) {
     try {
         size_t used = 0;
@@ -104,6 +117,14 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
             arguments.sendResultSeconds = *seconds;
         } else if (arg == "--hang" && i + 1 < argc) {
             arguments.hungMethods.emplace_back(argv[++i]);
+        } else if (arg == "--slow" && i + 1 < argc) {
+            std::optional<std::pair<std::string, std::chrono::seconds>> slow = ParseSlow(argv[++i]);
+            if (!slow) {
+                std::cerr << "lanzetong-sim: --slow takes a method and whole seconds from 0 to 86400, "
+                             "as yh_qh:20\n";
+                return std::nullopt;
+            }
+            arguments.slowMethods.push_back(*slow);
         } else if (arg == "--projects" && i + 1 < argc) {
             std::optional<int> count = ParseCount(argv[++i]);
             if (!count) {
@@ -182,6 +203,7 @@ int main(int argc, char** argv) {
             if (arguments->projects) state.projects = lz::sim::BuildProjectCatalogue(*arguments->projects);
         });
         for (const std::string& method : arguments->hungMethods) simulator.SetHang(method, true);
+        for (const auto& [method, delay] : arguments->slowMethods) simulator.SetSlow(method, delay);
         {
             std::lock_guard lock(printMutex);
             std::cout << "lanzetong-sim listening:\n";

@@ -7,7 +7,6 @@
 
 #include "catalogue/TakeProject.h"
 #include "net/HttpRequest.h"
-#include "service/AccountState.h"
 #include "service/Gbk.h"
 #include "service/ServiceCall.h"
 #include "service/TextOps.h"
@@ -27,11 +26,8 @@ constexpr int kShortestRefusedNumber = 6;
 
 std::string CallSubmit(const ServiceParams& params) {
     return ui::RunWithoutFreezing([&] {
-        const LoginCredentials credentials = AccountState::Instance().Credentials();
         HttpRequest request;
-        return FetchTextWithin(request,
-                               ServiceUrl("fdx_tj", credentials.userName, credentials.password, params),
-                               kSendTimeoutMs);
+        return ServiceCallAnswer(request, "fdx_tj", params, kSendTimeoutMs).text;
     });
 }
 

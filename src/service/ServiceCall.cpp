@@ -4,13 +4,12 @@
 
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
+#include "service/CallOutcomes.h"
 #include "service/ServerConfig.h"
 #include "service/TextOps.h"
 
 namespace lz {
 namespace {
-
-constexpr int kServiceTimeoutMs = 15000;
 
 // The one place that says which base address serves which method.
 const std::map<std::string, std::string ServerConfig::*, std::less<>>& MethodBases() {
@@ -132,17 +131,16 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
 }
 
 std::string FetchText(HttpRequest& request, const std::string& url) {
-    return FetchTextWithin(request, url, kServiceTimeoutMs);
+    return FetchAnswer(request, url, kServiceTimeoutMs).text;
 }
 
-std::string FetchTextWithin(HttpRequest& request, const std::string& url, int timeoutMs) {
-    return FetchAnswer(request, url, timeoutMs).text;
-}
-
-ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, const ServiceParams& params) {
+ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, const ServiceParams& params,
+                                int timeoutMs) {
     const LoginCredentials credentials = AccountState::Instance().Credentials();
-    return FetchAnswer(request, ServiceUrl(method, credentials.userName, credentials.password, params),
-                       kServiceTimeoutMs);
+    ServiceAnswer answer = FetchAnswer(
+        request, ServiceUrl(method, credentials.userName, credentials.password, params), timeoutMs);
+    ReportCallOutcome(method, answer.failure);
+    return answer;
 }
 
 std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params) {
@@ -157,6 +155,7 @@ std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::st
 std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params) {
     const LoginCredentials credentials = AccountState::Instance().Credentials();
     Fetch(request, ServiceUrl(method, credentials.userName, credentials.password, params), kServiceTimeoutMs);
+    ReportCallOutcome(method, FailureOf(request));
     if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
     return request.ResponseBody();
 }

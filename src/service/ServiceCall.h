@@ -41,6 +41,9 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
 // 20,000 projects is about 1 MB.
 inline constexpr size_t kMaxServiceReplyBytes = size_t{8} << 20;
 
+// The time-out of each phase of a call (name resolution, connect, send, receive).
+inline constexpr int kServiceTimeoutMs = 15000;
+
 // One GET with the service time-outs (15000 ms each), the reply body taken as GBK. The
 // connection stays open for the next call of the same thread to the same server.
 // A transport failure gives the empty text, and so does a reply longer than
@@ -48,16 +51,13 @@ inline constexpr size_t kMaxServiceReplyBytes = size_t{8} << 20;
 // showing it would only stall the program.
 std::string FetchText(HttpRequest& request, const std::string& url);
 
-// FetchText with time-outs of the caller's choice for all four phases.
-std::string FetchTextWithin(HttpRequest& request, const std::string& url, int timeoutMs);
-
 // How a service call ended when the server gave no answer of its own. A refusal text is an
 // answer: only a call that never got one fails.
 enum class CallFailure {
-    kNone,          // the server answered
-    kUnreachable,   // no connection to the server
-    kNoAnswer,      // no whole answer within the time-outs
-    kBrokenReply,   // an answer no method gives: cut off, an HTTP error status, oversized
+    kNone,         // the server answered
+    kUnreachable,  // no connection to the server
+    kNoAnswer,     // no whole answer within the time-outs
+    kBrokenReply,  // an answer no method gives: cut off, an HTTP error status, oversized
 };
 
 // A service call's reply text and whether the server gave it.
@@ -68,8 +68,12 @@ struct ServiceAnswer {
     bool Answered() const { return failure == CallFailure::kNone; }
 };
 
-// The service call with the logged-in user's credentials, and how it ended.
-ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, const ServiceParams& params = {});
+// The service call with the logged-in user's credentials, and how it ended; a method that
+// must answer sooner gives a shorter time-out. Every call of the logged-in user
+// (ServiceCall and ServiceCallBytes too) is told to the observers of service/CallOutcomes.h;
+// the calls of login and registration are not.
+ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method,
+                                const ServiceParams& params = {}, int timeoutMs = kServiceTimeoutMs);
 
 // The service call with the logged-in user's credentials.
 std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params = {});

@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <vector>
 
+#include "ui/WindowThread.h"
+
 namespace lz::ui {
 namespace {
 
@@ -51,6 +53,8 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
+        // Every event passes here first, the calls that workers and service threads post too.
+        detail::SeeQueuedCalls();
         if (!IsUserInput(event)) return false;
         QWindow* target = TargetWindow(receiver);
         if (!target) return false;

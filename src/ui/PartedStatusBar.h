@@ -8,7 +8,8 @@ class QLabel;
 
 namespace lz::ui {
 
-// A status bar split into parts of fixed widths, each holding one text.
+// A status bar split into parts of fixed widths, each holding one text, and a note beside
+// them for something the user should notice now (the empty text: no note).
 class PartedStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -18,8 +19,19 @@ public:
     std::string PartText(int part) const;
     void SetPartText(int part, const std::string& text);
 
+    std::string NoteText() const { return noteText_; }
+    // Replaces the note; the same text again changes nothing.
+    void SetNote(const std::string& text);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void PlaceNote();
+
     std::vector<QLabel*> parts_;
+    QLabel* note_;
+    std::string noteText_;
 };
 
 }  // namespace lz::ui

@@ -62,7 +62,7 @@ public:
     using QObject::QObject;
 
     bool event(QEvent* event) override {
-        callsQueued.load(std::memory_order_acquire);
+        SeeQueuedCalls();
         if (event->type() != kCallEvent) return QObject::event(event);
         static_cast<CallEvent*>(event)->Run();
         return true;
@@ -85,6 +85,10 @@ void Queue(const std::shared_ptr<PendingCall>& pending) {
 }
 
 }  // namespace
+
+void SeeQueuedCalls() {
+    callsQueued.load(std::memory_order_acquire);
+}
 
 void RunOnWindowThreadAndWait(const std::function<void()>& call) {
     auto pending = std::make_shared<PendingCall>();

@@ -22,6 +22,11 @@ namespace detail {
 // Has the window thread run call and waits until it has, or until the application has
 // dropped it unrun on its way out.
 void RunOnWindowThreadAndWait(const std::function<void()>& call);
+// On the window thread, before it looks at an event that may be a call from another thread:
+// orders what that thread wrote into the event before it, in terms a race checker sees (Qt's
+// queue orders it too, out of its sight). The receiver of the calls does it; so does anyone
+// who looks at events before their receiver, an application event filter.
+void SeeQueuedCalls();
 }  // namespace detail
 
 // Runs f on the window thread and returns its result. From the window thread itself f

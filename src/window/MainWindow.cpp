@@ -21,7 +21,7 @@
 namespace lz {
 
 MainWindow::MainWindow(QWidget* loginWindow)
-    : design_(BuildMainWindowDesign(this)), loginWindow_(loginWindow) {
+    : design_(BuildMainWindowDesign(this)), callFailureNotice_(design_.状态条1), loginWindow_(loginWindow) {
     WireToolbar();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "window/CallFailureNotice.h"
 #include "window/MainWindowDesign.h"
 #include "window/SharedText.h"
 
@@ -87,6 +88,8 @@ private:
     void OpenDeveloperHelp();
 
     MainWindowDesign design_;
+    // Every workflow's calls that get no answer show in the status bar's note.
+    CallFailureNotice callFailureNotice_;
     QPointer<QWidget> loginWindow_;
     QPointer<DeveloperApiWindow> developerHelp_;
     QPointer<QWidget> focusWhileDisabled_;

@@ -1,54 +1,16 @@
 // What a server puts in its status line decides whether a transfer counts at all: only a
 // status line that can be read gives a status and a reply.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
-#include <thread>
 
 #include "net/HttpRequest.h"
-#include "support/LoopbackPort.h"
+#include "support/CannedServer.h"
 
 namespace lz {
 namespace {
 
-// Answers one connection on 127.0.0.1 with fixed bytes, whatever was asked, then closes it.
-class CannedServer {
-public:
-    explicit CannedServer(std::string answer) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        port_ = test::BindToLoopback(fd_);
-        ::listen(fd_, 1);
-        thread_ = std::thread([this, answer = std::move(answer)] {
-            const int connection = ::accept(fd_, nullptr, nullptr);
-            if (connection < 0) return;
-            std::string request;
-            char buffer[4096];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
-                if (got <= 0) break;
-                request.append(buffer, static_cast<size_t>(got));
-            }
-            ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-            ::shutdown(connection, SHUT_RDWR);
-            ::close(connection);
-        });
-    }
-    ~CannedServer() {
-        ::shutdown(fd_, SHUT_RDWR);
-        thread_.join();
-        ::close(fd_);
-    }
-    CannedServer(const CannedServer&) = delete;
-    CannedServer& operator=(const CannedServer&) = delete;
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/yh_qm/"; }
-
-private:
-    int fd_;
-    int port_ = 0;
-    std::thread thread_;
-};
+using test::CannedServer;
 
 struct StatusLineCase {
     const char* name;

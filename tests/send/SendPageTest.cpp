@@ -4,6 +4,7 @@
 
 #include "SendPageFixture.h"
 #include "catalogue/ProjectRecords.h"
+#include "ui/PartedStatusBar.h"
 
 namespace lz::test {
 namespace {
@@ -299,6 +300,9 @@ TEST_F(SendPageTest, HungSendGivesUpAfterFiveSecondsWhileTheWindowKeepsServing) 
     EXPECT_GT(ticks, 20);
     EXPECT_EQ(Messages(), std::vector<std::string>{""});
     EXPECT_TRUE(Window().isEnabled());
+    // The empty box is the design's; the status bar's note says what it means.
+    EXPECT_TRUE(Settle([this] { return Design().状态条1->NoteText() == "发短信：服务器无响应"; }))
+        << Design().状态条1->NoteText();
 }
 
 TEST_F(SendPageTest, WindowAndButtonAreDisabledWhileAHungTakeOrSendIsInFlight) {

@@ -56,5 +56,20 @@ TEST(LanzetongSimProgram, RefusesAnOffsetThatLeavesThePortRange) {
         0);
 }
 
+TEST(LanzetongSimProgram, SlowTakesAMethodAndWholeSeconds) {
+    struct Case {
+        const char* value;
+        bool accepted;
+    };
+    const Case cases[] = {{"yh_qh:20", true},  {"dezoz.txt:0", true}, {"yh_gx:86400", true},
+                          {"yh_gx", false},    {":5", false},         {"yh_gx:", false},
+                          {"yh_gx:-1", false}, {"yh_gx:1.5", false},  {"yh_gx:86401", false}};
+    for (const Case& c : cases) {
+        const std::string command = std::string(LANZETONG_SIM_PROGRAM) + " --slow '" + c.value +
+                                    "' --port-offset 21000 --print-env >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()) == 0, c.accepted) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace lz::sim

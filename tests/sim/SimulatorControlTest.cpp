@@ -143,6 +143,46 @@ TEST_F(SimulatorControlTest, StopReleasesHungRequests) {
     EXPECT_FALSE(Balance());
 }
 
+TEST_F(SimulatorControlTest, SlowMethodWaitsItsDelayWhileThePortServesOthers) {
+    sim->SetSlow("yh_gx", 60s);
+    auto pending = BalanceLater();
+    ASSERT_TRUE(sim->WaitForRequest("yh_gx", 1, kPatience));
+
+    sim->ScriptReply("yh_zs_lb", "列表");
+    auto other = RawGet(sim->Port(Role::Docking), "/yh_zs_lb/username=abc123&password=pass1234");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->Utf8(), "列表");
+    EXPECT_EQ(pending.wait_for(0s), std::future_status::timeout);
+
+    // Prompt again: the waiting request is answered now, and so are new ones.
+    sim->SetSlow("yh_gx", 0ms);
+    auto reply = pending.get();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Utf8(), "12.50|3.00");
+    EXPECT_EQ(Balance().value().Utf8(), "12.50|3.00");
+}
+
+TEST_F(SimulatorControlTest, SlowMethodAnswersWhatItWouldHaveAnswered) {
+    sim->SetSlow("yh_gx", 50ms);
+    sim->ScriptReply("yh_gx", "0|维护中", 500);
+    auto scripted = Balance();
+    ASSERT_TRUE(scripted);
+    EXPECT_EQ(scripted->status, 500);
+    EXPECT_EQ(scripted->Utf8(), "0|维护中");
+    EXPECT_EQ(Balance().value().Utf8(), "12.50|3.00");
+}
+
+TEST_F(SimulatorControlTest, StopReleasesSlowRequests) {
+    sim->SetSlow("yh_gx", 60s);
+    auto pending = BalanceLater();
+    ASSERT_TRUE(sim->WaitForRequest("yh_gx", 1, kPatience));
+    sim->Stop();
+    auto reply = pending.get();
+    if (reply) {
+        EXPECT_EQ(reply->status, 503);
+    }
+}
+
 TEST_F(SimulatorControlTest, HangCheckedBeforeScript) {
     sim->ScriptReply("yh_gx", "脚本|1");
     sim->SetHang("yh_gx", true);

@@ -77,5 +77,42 @@ TEST(SimulatorLifecycle, StoppedSimulatorRefusesConnections) {
     EXPECT_FALSE(test::RawGet(port, "/sign/username=a&password=b"));
 }
 
+TEST(SimulatorLifecycle, RestartServesTheSamePortsWithWhatItKnew) {
+    Simulator sim;
+    sim.AddAccount(
+        {.userName = "abc123", .password = "pass1234", .balance = "12.50", .withdrawable = "3.00"});
+    sim.ScriptReply("yh_gx", "脚本|1", 200, 2);
+    const int port = sim.Port(Role::Docking);
+    const std::string balance = "/yh_gx/username=abc123&password=pass1234";
+    ASSERT_EQ(test::RawGet(port, balance).value().Utf8(), "脚本|1");
+    sim.Restart();  // still running: nothing happens
+
+    sim.Stop();
+    EXPECT_FALSE(test::RawGet(port, balance));
+    sim.Restart();
+    EXPECT_EQ(sim.Port(Role::Docking), port);
+    EXPECT_EQ(test::RawGet(port, balance).value().Utf8(), "脚本|1") << "the script kept its second reply";
+    EXPECT_EQ(test::RawGet(port, balance).value().Utf8(), "12.50|3.00") << "and the account is still there";
+    EXPECT_EQ(sim.Requests("yh_gx").size(), 3u);
+
+    sim.Stop();
+    EXPECT_FALSE(test::RawGet(port, balance));
+}
+
+TEST(SimulatorLifecycle, RestartOnATakenPortFailsAndStaysStopped) {
+    Simulator sim;
+    const int port = sim.Port(Role::Project);
+    sim.Stop();
+    {
+        HeldPort taken(port);
+        ASSERT_TRUE(taken.Bound());
+        EXPECT_THROW(sim.Restart(), std::runtime_error);
+    }
+    EXPECT_FALSE(test::RawGet(sim.Port(Role::Account), "/sign/username=a&password=b"));
+    EXPECT_TRUE(HeldPort(sim.Port(Role::Account)).Bound()) << "the ports bound again are free";
+    sim.Restart();
+    EXPECT_TRUE(test::RawGet(port, "/liebiao_xm/username=a&password=b"));
+}
+
 }  // namespace
 }  // namespace lz::sim

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "service/ServiceCall.h"
+
+namespace lz {
+
+// What the user reads when a call of method never got an answer: the workflow it belongs
+// to and what went wrong, as "取号：连接服务器失败". The empty text for a call the server
+// answered. Every such text of the program is made here.
+std::string CallFailureText(std::string_view method, CallFailure failure);
+
+}  // namespace lz
