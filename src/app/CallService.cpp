@@ -9,11 +9,11 @@ std::string CallService(std::string_view method, const ServiceParams& params) {
     return CallServiceForAnswer(method, params).text;
 }
 
-ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams& params) {
+ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams& params, int timeoutMs) {
     return ui::RunWithoutFreezing([&] {
         // Created on the thread that does the transfer: a request object never changes threads.
         HttpRequest request;
-        return ServiceCallAnswer(request, method, params);
+        return ServiceCallAnswer(request, method, params, timeoutMs);
     });
 }
 

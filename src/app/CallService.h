@@ -13,8 +13,10 @@ namespace lz {
 
 // With the logged-in user's credentials.
 std::string CallService(std::string_view method, const ServiceParams& params = {});
-// The same, telling a call the server never answered from one it answered.
-ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams& params = {});
+// The same, telling a call the server never answered from one it answered; timeoutMs is
+// the time-out of each phase of the transfer.
+ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams& params = {},
+                                   int timeoutMs = kServiceTimeoutMs);
 
 // With credentials that are being typed (login, registration).
 std::string CallServiceAs(std::string_view method, std::string_view user, std::string_view password,

@@ -5,12 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/CallService.h"
 #include "catalogue/TakeProject.h"
-#include "net/HttpRequest.h"
 #include "service/Gbk.h"
-#include "service/ServiceCall.h"
 #include "service/TextOps.h"
-#include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -23,13 +21,6 @@ constexpr int kPauseBeforeSendMs = 300;
 // The send is answered at once or not at all: a shorter wait than the other calls.
 constexpr int kSendTimeoutMs = 5000;
 constexpr int kShortestRefusedNumber = 6;
-
-std::string CallSubmit(const ServiceParams& params) {
-    return ui::RunWithoutFreezing([&] {
-        HttpRequest request;
-        return ServiceCallAnswer(request, "fdx_tj", params, kSendTimeoutMs).text;
-    });
-}
 
 }  // namespace
 
@@ -58,7 +49,10 @@ void SubmitSms(MainWindow& window) {
     ui::Delay(kPauseBeforeSendMs);
     // Number and text go out exactly as they stand in their boxes.
     const std::string reply =
-        CallSubmit({{"id", project.idText}, {"send", sender}, {"phone", number}, {"content", content}});
+        CallServiceForAnswer(
+            "fdx_tj", {{"id", project.idText}, {"send", sender}, {"phone", number}, {"content", content}},
+            kSendTimeoutMs)
+            .text;
     ui::MessageBox::Info(reply, &window);
     window.EndBusySection();
     ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, true);
