@@ -228,8 +228,8 @@ void LoginWindow::Login() {
     // given then would run a second login inside this one.
     if (loginRunning_) return;
     loginRunning_ = true;
-    // Every way out ends the login but the one to the main window: this window's part is
-    // then over, and it takes on nothing more.
+    // Every way out ends the login but the one to the main window, which ends it once the
+    // main window has been opened.
     auto loginEnds = qScopeGuard([this] { loginRunning_ = false; });
 
     // The user did not wait for the remembered password and logs in with what the boxes hold.
@@ -288,6 +288,7 @@ void LoginWindow::ShowNoticeThenMainWindow() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            loginRunning_ = false;
             if (openMainWindow_) openMainWindow_(this);
         },
         Qt::QueuedConnection);

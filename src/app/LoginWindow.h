@@ -92,7 +92,7 @@ private:
     bool updateAnnounced_ = false;
     // A login reply has filled the account state; the early sign reply has nothing to add.
     bool loginReplied_ = false;
-    // From the click on 登录 to its end, and for good from the notice on.
+    // From the click on 登录 until the login has failed or the main window has been opened.
     bool loginRunning_ = false;
     QEventLoop* versionWait_ = nullptr;
 };
