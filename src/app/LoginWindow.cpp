@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "app/CallService.h"
@@ -223,6 +224,14 @@ void LoginWindow::RunAnnouncedUpdateWhenFree() {
 }
 
 void LoginWindow::Login() {
+    // One login at a time: the pause before the notice takes input, and a click or an Enter
+    // given then would run a second login inside this one.
+    if (loginRunning_) return;
+    loginRunning_ = true;
+    // Every way out ends the login but the one to the main window, which ends it once the
+    // main window has been opened.
+    auto loginEnds = qScopeGuard([this] { loginRunning_ = false; });
+
     // The user did not wait for the remembered password and logs in with what the boxes hold.
     StopOpeningRememberedPassword();
     if (!WaitForVersionCheck()) return;
@@ -264,23 +273,40 @@ void LoginWindow::Login() {
     if (settings_) settings_->WriteCredentials(userName, password);
     leftoverTimer_->stop();
     ui::Delay(200);
+    loginEnds.dismiss();
     ShowNoticeThenMainWindow();
 }
 
 void LoginWindow::ShowNoticeThenMainWindow() {
-    NoticeWindow notice(AccountState::Instance().announcement, this);
-    notice.exec();
+    {
+        NoticeWindow notice(AccountState::Instance().announcement, this);
+        notice.exec();
+    }
     hide();
-    if (openMainWindow_) openMainWindow_(this);
+    // The main window destroys this one as it opens: it does so from the event loop, once
+    // this handler and whatever called it have returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            loginRunning_ = false;
+            if (openMainWindow_) openMainWindow_(this);
+        },
+        Qt::QueuedConnection);
+}
+
+bool LoginWindow::TakesOtherActions() const {
+    return !loginRunning_ && version_ != Version::Ended;
 }
 
 void LoginWindow::ShowFindPassword() {
+    if (!TakesOtherActions()) return;
     ui::MessageBox::Show("为保障用户资金安全!请联系客服QQ: " + AccountState::Instance().serviceQq, "安全提示",
                          ui::Buttons::Ok, ui::Icon::None, this);
     RunAnnouncedUpdateWhenFree();
 }
 
 void LoginWindow::OpenRegistration() {
+    if (!TakesOtherActions()) return;
     {
         RegisterWindow registration(userName_, password_, this);
         registration.exec();

@@ -69,6 +69,8 @@ private:
     // dialog has closed).
     void RunAnnouncedUpdateWhenFree();
     void Login();
+    // Neither a login nor an update is under way, which the side buttons would run inside.
+    bool TakesOtherActions() const;
     void ShowFindPassword();
     void OpenRegistration();
     void DeleteOldProgramFile();
@@ -90,6 +92,8 @@ private:
     bool updateAnnounced_ = false;
     // A login reply has filled the account state; the early sign reply has nothing to add.
     bool loginReplied_ = false;
+    // From the click on 登录 until the login has failed or the main window has been opened.
+    bool loginRunning_ = false;
     QEventLoop* versionWait_ = nullptr;
 };
 

@@ -213,6 +213,13 @@ void CurlTransfer::Send(std::optional<std::string> body, bool async) {
         lastError_ = 0;
         finished_ = false;
     }
+    if (freshConnections_ && ownIdleConnections_) {
+        // Idle connections that earlier transfers left with this handle go with the old
+        // multi handle, so that no redirect of this transfer can take one.
+        curl_multi_cleanup(multi_);
+        multi_ = curl_multi_init();
+        ownIdleConnections_ = false;
+    }
     if (!easy_ || !multi_) {
         Finish(CURLE_FAILED_INIT, {});
         return;
@@ -224,8 +231,11 @@ void CurlTransfer::Send(std::optional<std::string> body, bool async) {
         return;
     }
     // A background transfer runs on a thread of its own, and no two threads may use one
-    // thread's connections at once.
-    if (keepConnections_ && !async) curl_easy_setopt(active_, CURLOPT_SHARE, ThisThreadConnections());
+    // thread's connections at once. A fresh transfer stays out of the pool too: a redirect
+    // it follows could otherwise still take an idle connection from there.
+    const bool inThreadPool = keepConnections_ && !freshConnections_ && !async;
+    if (inThreadPool) curl_easy_setopt(active_, CURLOPT_SHARE, ThisThreadConnections());
+    if (!inThreadPool && !freshConnections_) ownIdleConnections_ = true;
     if (async) {
         worker_ = std::thread([this] { Perform(); });
     } else {
@@ -272,6 +282,10 @@ void CurlTransfer::Configure(std::optional<std::string> body) {
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
 
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs(timeouts_));
+    // Closing the connection afterwards keeps it from every later hop and request of this
+    // handle, which would reuse it.
+    curl_easy_setopt(easy_, CURLOPT_FRESH_CONNECT, freshConnections_ ? 1L : 0L);
+    curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, freshConnections_ ? 1L : 0L);
 
     SetText(easy_, CURLOPT_PROXY, proxy_ ? &*proxy_ : nullptr);
     // An explicit proxy has no bypass list, whatever no_proxy says.

@@ -85,6 +85,9 @@ public:
     // A transfer that runs on the calling thread takes an idle connection an earlier one of
     // the same thread left open to the same server, and leaves its own open for the next.
     void KeepConnections(bool on) { keepConnections_ = on; }
+    // The transfer opens a connection of its own and closes it when done, whatever
+    // KeepConnections says: libcurl re-sends a request only on a connection it reused.
+    void UseFreshConnections(bool on) { freshConnections_ = on; }
 
 private:
     void Configure(std::optional<std::string> body);
@@ -116,6 +119,9 @@ private:
     std::map<int, std::string> options_;
     std::optional<std::vector<std::string>> engineCookies_;
     bool keepConnections_ = false;
+    bool freshConnections_ = false;
+    // A transfer outside the thread's pool may have left a connection open in multi_.
+    bool ownIdleConnections_ = false;
 
     std::unique_ptr<TransferProgress> progress_;
     std::thread worker_;

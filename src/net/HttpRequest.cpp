@@ -57,6 +57,7 @@ void HttpRequest::Reset() {
 void HttpRequest::ResetDefaults() {
     autoHeaders_ = true;
     keepConnections_ = false;
+    freshConnections_ = false;
     cookieMode_ = 0;
     followRedirects_ = true;
     platformRedirects_ = true;
@@ -153,6 +154,7 @@ bool HttpRequest::SendWith(std::optional<std::string> wireBody, bool keepRemoved
     BeforeSend();
     if (autoHeaders_) ApplyDefaultHeaders(wireBody.has_value());
     transfer_->KeepConnections(keepConnections_);
+    transfer_->UseFreshConnections(freshConnections_);
     transfer_->Send(std::move(wireBody), async_);
     AfterResponse(keepRemoved);
     return true;

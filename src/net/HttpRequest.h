@@ -63,9 +63,16 @@ public:
     void SetAutoHeaders(bool on = true);
     // HTTP keep-alive across request objects: a request sent in the foreground takes an
     // idle connection that an earlier one of the same thread left open to the same server,
-    // and leaves its own open for the next one; a connection the server has closed is
-    // replaced. The bytes sent are the same either way. Off by default.
+    // and leaves its own open for the next one. Off by default. A kept connection can die
+    // while idle; when it turns out dead before any answer came, libcurl sends the request
+    // once more on a new connection, and a server that had read the first one has then
+    // been asked twice. So only requests that may arrive twice keep connections.
     void KeepConnections(bool on = true) { keepConnections_ = on; }
+    // Every request goes out on a connection opened for it alone and closed after it,
+    // redirects followed included: it never meets a connection that died while idle, so
+    // it reaches the server at most once. For requests that change something there.
+    // Takes precedence over KeepConnections. Off by default.
+    void UseFreshConnections(bool on = true) { freshConnections_ = on; }
     // 0 none, 1 own cookie jar, 2 persistent cookie store; anything else means 0.
     // In modes 1 and 2 every response passes its cookies to the jar or the store and the
     // object follows redirects itself, hop by hop, each hop a GET without body. The jar and
@@ -188,6 +195,7 @@ private:
     bool async_ = false;
     bool autoHeaders_ = true;
     bool keepConnections_ = false;
+    bool freshConnections_ = false;
     bool userAgentSet_ = false;
     bool contentTypeSet_ = false;
     int cookieMode_ = 0;

@@ -1,6 +1,7 @@
 #include "service/ServiceCall.h"
 
 #include <map>
+#include <set>
 
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
@@ -54,10 +55,23 @@ void AppendEscaped(std::string& url, std::string_view value) {
     }
 }
 
-void Fetch(HttpRequest& request, const std::string& url, int timeoutMs) {
+// How a call may use connections.
+enum class Delivery {
+    kMayRepeat,   // a read: a second arrival changes nothing
+    kAtMostOnce,  // a change
+};
+
+Delivery DeliveryOf(std::string_view method) {
+    return MethodOnlyReads(method) ? Delivery::kMayRepeat : Delivery::kAtMostOnce;
+}
+
+void Fetch(HttpRequest& request, const std::string& url, int timeoutMs, Delivery delivery) {
     // Calls come in bursts to the same few ports: a connection left open by the last call
-    // of this thread saves the next one its connect.
-    request.KeepConnections();
+    // of this thread saves the next one its connect. But a kept connection may have died
+    // while idle, and the request is then sent once more: a change goes out on a
+    // connection of its own.
+    request.KeepConnections(delivery == Delivery::kMayRepeat);
+    request.UseFreshConnections(delivery == Delivery::kAtMostOnce);
     request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
     request.Open("GET", url, false);
     request.Send();
@@ -84,8 +98,8 @@ CallFailure FailureOf(const HttpRequest& request) {
 
 // The reply as text and how the call ended. A failed transfer or an oversized body gives
 // the empty text; an error status keeps the text it came with.
-ServiceAnswer FetchAnswer(HttpRequest& request, const std::string& url, int timeoutMs) {
-    Fetch(request, url, timeoutMs);
+ServiceAnswer FetchAnswer(HttpRequest& request, const std::string& url, int timeoutMs, Delivery delivery) {
+    Fetch(request, url, timeoutMs, delivery);
     ServiceAnswer answer;
     answer.failure = FailureOf(request);
     if (request.LastOutcome() == HttpRequest::Outcome::kAnswered &&
@@ -96,6 +110,17 @@ ServiceAnswer FetchAnswer(HttpRequest& request, const std::string& url, int time
 }
 
 }  // namespace
+
+// One that arrives twice changes nothing. Every other method changes something there
+// (money, numbers, account data, dockings, favourites, applications, a payment order).
+// yh_qm is not a read: the answer that brings an SMS charges it and frees the number, so an
+// asking that arrived twice would lose the code that was paid for.
+bool MethodOnlyReads(std::string_view method) {
+    static const std::set<std::string, std::less<>> reads = {
+        "sign",    "liebiao_xm", "xiangmu_ysc", "yh_zs_lb", "yh_zs_gk_lb", "yh_gx", "yh_mx",
+        "yh_mx_s", "tj_mx",      "tj_mx_s",     "cz_mx",    "tx_mx",       "cx"};
+    return reads.contains(method);
+}
 
 ServiceParam UrlEncodedParam(std::string key, std::string_view text) {
     return {std::move(key), UrlEncodeUtf8(text), true};
@@ -131,14 +156,15 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
 }
 
 std::string FetchText(HttpRequest& request, const std::string& url) {
-    return FetchAnswer(request, url, kServiceTimeoutMs).text;
+    return FetchAnswer(request, url, kServiceTimeoutMs, Delivery::kMayRepeat).text;
 }
 
 ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, const ServiceParams& params,
                                 int timeoutMs) {
     const LoginCredentials credentials = AccountState::Instance().Credentials();
-    ServiceAnswer answer = FetchAnswer(
-        request, ServiceUrl(method, credentials.userName, credentials.password, params), timeoutMs);
+    ServiceAnswer answer =
+        FetchAnswer(request, ServiceUrl(method, credentials.userName, credentials.password, params),
+                    timeoutMs, DeliveryOf(method));
     ReportCallOutcome(method, answer.failure);
     return answer;
 }
@@ -149,12 +175,15 @@ std::string ServiceCall(HttpRequest& request, std::string_view method, const Ser
 
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
                           std::string_view password, const ServiceParams& params) {
-    return FetchText(request, ServiceUrl(method, user, password, params));
+    return FetchAnswer(request, ServiceUrl(method, user, password, params), kServiceTimeoutMs,
+                       DeliveryOf(method))
+        .text;
 }
 
 std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params) {
     const LoginCredentials credentials = AccountState::Instance().Credentials();
-    Fetch(request, ServiceUrl(method, credentials.userName, credentials.password, params), kServiceTimeoutMs);
+    Fetch(request, ServiceUrl(method, credentials.userName, credentials.password, params), kServiceTimeoutMs,
+          DeliveryOf(method));
     ReportCallOutcome(method, FailureOf(request));
     if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
     return request.ResponseBody();

@@ -28,6 +28,11 @@ using ServiceParams = std::vector<ServiceParam>;
 // one; an unknown method gives the empty text.
 const std::string& BaseFor(std::string_view method);
 
+// True for a method that only reads what the server holds, so that it may arrive twice.
+// Every other method, an unknown one too, changes something there: its call goes out on a
+// connection of its own and reaches the server at most once.
+bool MethodOnlyReads(std::string_view method);
+
 // "http://" + base + "/" + method + "/username=" + user + "&password=" + password, then
 // "&key=value" for every parameter. Each value (user name and password included) is
 // percent-escaped on its own for the bytes that would change the path's meaning ("&",
@@ -44,8 +49,9 @@ inline constexpr size_t kMaxServiceReplyBytes = size_t{8} << 20;
 // The time-out of each phase of a call (name resolution, connect, send, receive).
 inline constexpr int kServiceTimeoutMs = 15000;
 
-// One GET with the service time-outs (15000 ms each), the reply body taken as GBK. The
-// connection stays open for the next call of the same thread to the same server.
+// One GET with the service time-outs (15000 ms each), the reply body taken as GBK, for a
+// text that may be asked for twice. The connection stays open for the next call of the same
+// thread to the same server.
 // A transport failure gives the empty text, and so does a reply longer than
 // kMaxServiceReplyBytes: no method's answer is that long, and decoding, cutting and
 // showing it would only stall the program.

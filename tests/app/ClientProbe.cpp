@@ -7,7 +7,11 @@
 //   the login window is shown, before the version check has answered ("clicked" logged);
 //   a main window opened by that login logs "main";
 // - with LANZETONG_PROBE_CLOSE_UPDATE set, the update window is closed ("closed" logged)
-//   as soon as a package has begun to arrive.
+//   as soon as a package has begun to arrive;
+// - with LANZETONG_PROBE_SIDE_BUTTONS set, 注册账户 and 找回密码 are clicked through the
+//   window system once, as soon as the login window is shown while an update has begun
+//   ("side buttons" logged); a registration window that opens is logged ("registration")
+//   and closed.
 // The log is LANZETONG_PROBE_LOG, one line per event.
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +24,8 @@
 
 #include "app/LoginWindow.h"
 #include "app/Program.h"
+#include "app/RegisterWindow.h"
+#include "support/PlatformInput.h"
 #include "ui/MessageWindow.h"
 #include "update/ProgramFiles.h"
 
@@ -37,9 +43,19 @@ void LookAtTheWindows() {
         if (auto* box = qobject_cast<lz::ui::MessageWindow*>(window)) {
             Log(QStringLiteral("message:") + box->Text());
             box->findChild<QDialogButtonBox*>()->buttons().front()->click();
+        } else if (auto* registration = qobject_cast<lz::RegisterWindow*>(window)) {
+            Log(QStringLiteral("registration"));
+            registration->reject();
         } else if (auto* login = qobject_cast<lz::LoginWindow*>(window)) {
             static bool clicked = false;
-            if (std::getenv("LANZETONG_PROBE_LOGIN") && !clicked) {
+            static bool sideButtonsClicked = false;
+            if (std::getenv("LANZETONG_PROBE_SIDE_BUTTONS") && !sideButtonsClicked &&
+                std::filesystem::exists(lz::RunningProgram().Backup())) {
+                sideButtonsClicked = true;
+                Log(QStringLiteral("side buttons"));
+                lz::test::QueueClick(login->findChild<QAbstractButton*>(QStringLiteral("按钮_注册账户")));
+                lz::test::QueueClick(login->findChild<QAbstractButton*>(QStringLiteral("按钮_找回密码")));
+            } else if (std::getenv("LANZETONG_PROBE_LOGIN") && !clicked) {
                 clicked = true;
                 Log(QStringLiteral("clicked"));
                 login->UserNameBox()->setText(QStringLiteral("demo01"));

@@ -76,7 +76,8 @@ protected:
         return window;
     }
 
-    // Types into the boxes and clicks 登录, closing the notice when it opens.
+    // Types into the boxes and clicks 登录, closing the notice when it opens; the main window
+    // opens from the event loop once the click has returned.
     void LogIn(LoginWindow& window, const std::string& user, const std::string& password) {
         window.UserNameBox()->setText(QString::fromStdString(user));
         window.PasswordBox()->setText(QString::fromStdString(password));
@@ -85,6 +86,7 @@ protected:
             notice->close();
         });
         Control<QPushButton>(&window, "按钮1")->click();
+        QCoreApplication::processEvents();
     }
 
     std::vector<std::string> ShownTexts() {

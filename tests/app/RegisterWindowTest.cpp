@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,8 +10,10 @@
 #include "app/RegisterWindow.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
+#include "support/HeldRequest.h"
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
+#include "support/PlatformInput.h"
 #include "ui/MessageBox.h"
 
 namespace lz {
@@ -127,6 +130,22 @@ TEST_F(RegisterWindowTest, LocalChecksAndServerRefusalsKeepTheWindowOpen) {
         }
         EXPECT_TRUE(login_->UserNameBox()->text().isEmpty());
     }
+}
+
+TEST_F(RegisterWindowTest, SecondClickWhileTheRequestIsOutSendsNothing) {
+    // Given through the window system while the server holds the registration.
+    bool clicked = false;
+    auto held = test::InputWhileHeld(*simulator_, "ZC", [&clicked] {
+        auto* window = qobject_cast<RegisterWindow*>(QApplication::activeModalWidget());
+        if (!window) return;
+        test::QueueClick(Control<QPushButton>(window, "按钮_注册"));
+        clicked = true;
+    });
+    ASSERT_TRUE(Register(Form{}));
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(simulator_->Requests("ZC").size(), 1u);
+    EXPECT_EQ(LastMessage(), "注册成功");
+    EXPECT_EQ(MessageBox::Shown().size(), 1u);
 }
 
 TEST_F(RegisterWindowTest, RegisteredAccountCanLogInAtOnce) {

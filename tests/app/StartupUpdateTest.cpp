@@ -49,13 +49,15 @@ protected:
     fs::path Program() const { return programDir_ / kExeName; }
     fs::path Log() const { return fs::path(dir_.path().toStdString()) / "probe.log"; }
 
-    std::unique_ptr<QProcess> Start(bool closeUpdateWindow = false, bool logInAtOnce = false) {
+    std::unique_ptr<QProcess> Start(bool closeUpdateWindow = false, bool logInAtOnce = false,
+                                    bool sideButtons = false) {
         fs::remove(Log());
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LANZETONG_PROBE_LOG"), QString::fromStdString(Log().string()));
         if (closeUpdateWindow) environment.insert(QStringLiteral("LANZETONG_PROBE_CLOSE_UPDATE"), "1");
         if (logInAtOnce) environment.insert(QStringLiteral("LANZETONG_PROBE_LOGIN"), "1");
+        if (sideButtons) environment.insert(QStringLiteral("LANZETONG_PROBE_SIDE_BUTTONS"), "1");
         // On the path where start-up goes through, the login window is left to the end of
         // the process, as the program does.
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
@@ -156,6 +158,17 @@ TEST_F(StartupUpdateTest, LoginStartedBeforeTheVersionCheckGivesWayToTheUpdate) 
     EXPECT_EQ(Logged(), (std::vector<std::string>{"clicked", kUpdateFailed}));
     // Neither the early sign request nor the login's went out.
     EXPECT_TRUE(simulator_->Requests("sign").empty());
+    simulator_->ClearScript("dezoz.zip");
+    ExpectProgramThatStarts();
+}
+
+TEST_F(StartupUpdateTest, SideButtonsStartNothingOnceTheUpdateHasBegun) {
+    simulator_->PublishUpdate("版本号:9.9", "");
+    simulator_->ScriptRawReply("dezoz.zip", "<html>not found</html>", 404, -1);
+    // Clicked during the pause before the update window, while the login window is shown.
+    EXPECT_EQ(WaitForEnd(*Start(false, false, true)), 0);
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"side buttons", kUpdateFailed}));
+    EXPECT_TRUE(simulator_->Requests("ZC").empty());
     simulator_->ClearScript("dezoz.zip");
     ExpectProgramThatStarts();
 }

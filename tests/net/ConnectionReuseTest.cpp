@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "net/HttpRequest.h"
+#include "support/CannedServer.h"
 #include "support/KeepAliveServer.h"
 
 namespace lz {
@@ -117,6 +118,84 @@ TEST(ConnectionReuseTest, BackgroundTransfersConnectAfresh) {
     ASSERT_TRUE(request.WaitForResponse(-1));
     EXPECT_EQ(request.ResponseBody(), "1");
     EXPECT_EQ(server.Connections(), 2);
+}
+
+// The server ends kept connections just as their next request comes in.
+struct DyingConnections : ::testing::Test {
+    DyingConnections() { server.CloseKeptConnectionsOnTheirNextRequest(); }
+
+    Exchange Fresh(HttpRequest& request, const std::string& path) {
+        request.UseFreshConnections();
+        request.Open("GET", server.Url(path));
+        request.Send();
+        return {request.Status(), request.ResponseBody()};
+    }
+
+    KeepAliveServer server{"1|8.50|0.00"};
+};
+
+TEST_F(DyingConnections, AKeptRequestWhoseConnectionDiedIsSentTwice) {
+    // Why changes need fresh connections: libcurl sends the request again on its own.
+    Get(server, true);
+    const Exchange kept = Get(server, true);
+    EXPECT_EQ(kept.body, "1|8.50|0.00");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_FALSE(requests[1].answered);
+    EXPECT_EQ(requests[2].bytes, requests[1].bytes);
+}
+
+TEST_F(DyingConnections, AFreshRequestArrivesOnceAfterKeptOnes) {
+    Get(server, true);
+    HttpRequest request;
+    const Exchange fresh = Fresh(request, "/tj/username=abc&password=p&j=10");
+    EXPECT_EQ(fresh.status, 200);
+    EXPECT_EQ(fresh.body, "1|8.50|0.00");
+    ASSERT_EQ(server.RequestsFor("/tj/").size(), 1u);
+    EXPECT_TRUE(server.RequestsFor("/tj/")[0].answered);
+    // Its connection is closed after it, so the next kept request opens one of its own.
+    EXPECT_EQ(Get(server, true).body, "1|8.50|0.00");
+}
+
+TEST_F(DyingConnections, OneObjectSendingChangesInARowSendsEachOnce) {
+    HttpRequest request;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(Fresh(request, "/yh_qh/username=abc&password=p&id=1001").body, "1|8.50|0.00");
+    }
+    // The same object after requests that kept their connections with it.
+    request.UseFreshConnections(false);
+    request.Open("GET", server.Url(kPath));
+    request.Send();
+    request.Open("GET", server.Url(kPath));
+    request.Send();
+    EXPECT_EQ(Fresh(request, "/yh_qh/username=abc&password=p&id=1002").body, "1|8.50|0.00");
+
+    const auto takes = server.RequestsFor("/yh_qh/");
+    ASSERT_EQ(takes.size(), 4u);
+    for (const auto& take : takes) EXPECT_TRUE(take.answered);
+}
+
+TEST_F(DyingConnections, AFreshRequestsRedirectTakesNoKeptConnection) {
+    // The change is answered by a redirect to a server that has seen a request of this
+    // thread kept in its pool, one kept by the object itself, and a fresh one.
+    HttpRequest request;
+    request.Open("GET", server.Url(kPath));
+    request.Send();
+    Get(server, true);
+    ASSERT_EQ(server.Connections(), 2);
+    Fresh(request, "/yh_qh/username=abc&password=p&id=1001");
+    const std::string target = server.Url("/tj/username=abc&password=p&j=10");
+    test::CannedServer redirect("HTTP/1.1 302 Found\r\nLocation: " + target +
+                                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    // Fresh, whatever KeepConnections says.
+    request.KeepConnections();
+    request.UseFreshConnections();
+    request.Open("GET", "http://127.0.0.1:" + std::to_string(redirect.Port()) + "/tj/");
+    request.Send();
+    EXPECT_EQ(request.ResponseBody(), "1|8.50|0.00");
+    const auto withdrawals = server.RequestsFor("/tj/");
+    ASSERT_EQ(withdrawals.size(), 1u);
+    EXPECT_TRUE(withdrawals[0].answered);
 }
 
 }  // namespace

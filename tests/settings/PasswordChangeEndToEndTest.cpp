@@ -128,6 +128,8 @@ protected:
     void LogIn(LoginWindow& window) {
         auto watch = test::WhenModalOpens<NoticeWindow>([](NoticeWindow* notice) { notice->close(); });
         Control<QPushButton>(&window, "按钮1")->click();
+        // The main window opens from the event loop once the click has returned.
+        QCoreApplication::processEvents();
     }
 
     std::string ChangePassword(const std::string& answer, const std::string& newPassword) {

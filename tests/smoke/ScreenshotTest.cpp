@@ -79,6 +79,8 @@ TEST(ScreenshotTest, LoginAndMainWindowOnAnXDisplay) {
         notice->close();
     });
     login->findChild<QPushButton*>(QStringLiteral("按钮1"))->click();
+    // The main window opens from the event loop once the click has returned.
+    QCoreApplication::processEvents();
     ASSERT_NE(mainWindow, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
     QTest::qWait(1500);  // the favourites fillers write their drop-downs

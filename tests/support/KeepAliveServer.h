@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -21,6 +22,7 @@ public:
     struct Request {
         int connection;  // 1 for the first connection accepted, and so on
         std::string bytes;
+        bool answered = true;
     };
 
     explicit KeepAliveServer(std::string body)
@@ -42,6 +44,20 @@ public:
     int Port() const { return port_; }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+    // From now on a connection that has had its answer is closed as soon as its next request
+    // has been read, with no answer: as a server whose idle time-out ends the connection just
+    // when that request comes in. The request has arrived all the same.
+    void CloseKeptConnectionsOnTheirNextRequest() { closeKept_ = true; }
+
+    // The requests whose path starts with prefix.
+    std::vector<Request> RequestsFor(const std::string& prefix) const {
+        std::vector<Request> found;
+        for (const Request& request : Requests()) {
+            if (request.bytes.compare(0, 4 + prefix.size(), "GET " + prefix) == 0) found.push_back(request);
+        }
+        return found;
     }
 
     // Closes every open connection from the server's side, as an idle time-out would.
@@ -73,11 +89,15 @@ private:
 
     void Serve(int socket, int number) {
         std::string pending;
+        int served = 0;
         for (std::string request; ReadRequest(socket, pending, request);) {
+            const bool drop = served > 0 && closeKept_;
             {
                 std::lock_guard lock(mutex_);
-                requests_.push_back({number, request});
+                requests_.push_back({number, request, !drop});
             }
+            if (drop) break;
+            ++served;
             const std::string reply =
                 "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) + "\r\n\r\n" + body_;
             ::send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
@@ -123,6 +143,7 @@ private:
     std::vector<int> open_;
     int accepted_ = 0;
     std::vector<Request> requests_;
+    std::atomic<bool> closeKept_ = false;
 };
 
 }  // namespace lz::test

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,6 +38,8 @@ protected:
         login.PasswordBox()->setText(ui::Q(password));
         auto watch = test::WhenModalOpens<NoticeWindow>([](NoticeWindow* notice) { notice->close(); });
         Control<QPushButton>(&login, "按钮1")->click();
+        // The main window opens from the event loop once the click has returned.
+        QCoreApplication::processEvents();
     }
 
     std::vector<std::string> Messages() {
