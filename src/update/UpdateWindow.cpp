@@ -87,7 +87,7 @@ void UpdateWindow::GiveUp() {
 void UpdateWindow::Install() {
     unpacking_ = true;
     const InstallOutcome outcome = ui::RunWithoutFreezing(
-        [this] { return InstallPackage(plan_.files, plan_.trustedKey, plan_.limits); });
+        [this] { return InstallPackage(plan_.files, plan_.trustedKey, plan_.announcedVersion, plan_.limits); });
     if (!outcome.Installed()) {
         ui::MessageBox::Info(kUpdateFailedMessage, this);
         EndProcess();

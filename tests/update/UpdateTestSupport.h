@@ -48,6 +48,20 @@ private:
     std::string secretKey_;
 };
 
+// A publisher's key made with the minisign program itself, which also signs, as a
+// publisher signs a release: minisign -S -m <file> -t <trusted comment>.
+class MinisignTool {
+public:
+    MinisignTool();
+    // The base64 line of minisign.pub.
+    std::string PublicKeyLine() const;
+    // The .minisig file's text for these bytes.
+    std::string Sign(std::string_view bytes, std::string_view trustedComment) const;
+
+private:
+    TempDir keys_;
+};
+
 // The same signature with one byte of the trusted comment changed.
 std::string WithFlippedTrustedComment(std::string signature);
 
