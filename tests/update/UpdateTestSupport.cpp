@@ -108,8 +108,10 @@ std::string MinisignSigner::Sign(std::string_view bytes, std::string_view truste
            "\ntrusted comment: " + std::string(trustedComment) + "\n" + Base64(global) + "\n";
 }
 
-MinisignTool::MinisignTool() {
-    const fs::path dir = keys_.Path();
+MinisignTool::MinisignTool(fs::path keyDirectory) : keys_(std::move(keyDirectory)) {}
+
+MinisignTool::MinisignTool() : keys_(made_.Path()) {
+    const fs::path& dir = keys_;
     if (RunAndWait({"minisign", "-G", "-W", "-q", "-p", (dir / "minisign.pub").string(), "-s",
                     (dir / "minisign.key").string()},
                    dir) != 0) {
@@ -119,7 +121,7 @@ MinisignTool::MinisignTool() {
 
 std::string MinisignTool::PublicKeyLine() const {
     // The second line of the public key file.
-    const std::string file = ReadBytes(keys_.Path() / "minisign.pub");
+    const std::string file = ReadBytes(keys_ / "minisign.pub");
     const size_t start = file.find('\n') + 1;
     return file.substr(start, file.find('\n', start) - start);
 }
@@ -128,7 +130,7 @@ std::string MinisignTool::Sign(std::string_view bytes, std::string_view trustedC
     TempDir scratch;
     const fs::path file = scratch.Path() / "file";
     WriteBytes(file, bytes);
-    if (RunAndWait({"minisign", "-S", "-q", "-s", (keys_.Path() / "minisign.key").string(), "-m", file.string(),
+    if (RunAndWait({"minisign", "-S", "-q", "-s", (keys_ / "minisign.key").string(), "-m", file.string(),
                     "-t", std::string(trustedComment)},
                    scratch.Path()) != 0) {
         throw std::runtime_error("minisign -S failed");

@@ -52,14 +52,18 @@ private:
 // publisher signs a release: minisign -S -m <file> -t <trusted comment>.
 class MinisignTool {
 public:
+    // A fresh key pair.
     MinisignTool();
+    // The pair minisign.pub and minisign.key (without a password) in the directory.
+    explicit MinisignTool(std::filesystem::path keyDirectory);
     // The base64 line of minisign.pub.
     std::string PublicKeyLine() const;
     // The .minisig file's text for these bytes.
     std::string Sign(std::string_view bytes, std::string_view trustedComment) const;
 
 private:
-    TempDir keys_;
+    TempDir made_;
+    std::filesystem::path keys_;
 };
 
 // The same signature with one byte of the trusted comment changed.
