@@ -94,7 +94,8 @@ std::string CredentialProtector::StorageProblem() const {
 
 std::optional<std::string> CredentialProtector::LoadKey(bool create) const {
     // A key that someone else could have put there or could swap is no key of this user's.
-    if (!SodiumReady() || keyDirectory_.empty() || !PrivatePlaceProblem(keyDirectory_).empty()) return std::nullopt;
+    if (!SodiumReady() || keyDirectory_.empty() || !PrivatePlaceProblem(keyDirectory_).empty())
+        return std::nullopt;
     const std::string path = KeyFile();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {

@@ -102,7 +102,8 @@ void LoginWindow::Start() {
     // the remembered credentials at once; an update that follows has no use for them.
     config.storeRoot = Settings::StoreRoot();
     settings_ = std::make_unique<SettingsDatabase>(config.storeRoot, CredentialProtector::ForThisUser());
-    if (const std::string problem = settings_->Prepare(); !problem.empty()) ui::MessageBox::Info(problem, this);
+    if (const std::string problem = settings_->Prepare(); !problem.empty())
+        ui::MessageBox::Info(problem, this);
 
     config.ports = Settings::Ports();
     config.SetHost(Settings::Host());

@@ -70,8 +70,8 @@ std::vector<fs::path> UnpackedEntries(const fs::path& root) {
     return entries;
 }
 
-InstallOutcome CheckEveryFile(const fs::path& unpacked, const ProgramFiles& files, const MinisignPublicKey& key,
-                              std::string_view version) {
+InstallOutcome CheckEveryFile(const fs::path& unpacked, const ProgramFiles& files,
+                              const MinisignPublicKey& key, std::string_view version) {
     const fs::path program = unpacked / files.exeName;
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(program, error))) return {Step::MissingProgram};
@@ -188,8 +188,8 @@ std::string SignedFileComment(std::string_view entryName, std::string_view versi
     return "file:" + std::string(entryName) + " version:" + std::string(version);
 }
 
-InstallOutcome InstallPackage(const ProgramFiles& files, std::string_view trustedKey, std::string_view version,
-                              const UnpackLimits& limits) {
+InstallOutcome InstallPackage(const ProgramFiles& files, std::string_view trustedKey,
+                              std::string_view version, const UnpackLimits& limits) {
     const std::optional<MinisignPublicKey> key = ParseMinisignPublicKey(trustedKey);
     if (!key) return Refuse({}, files, {Step::NoTrustedKey});
     // Without a version, "version:" alone would match whatever the signer left empty.

@@ -47,8 +47,8 @@ struct InstallOutcome {
 // directory is as it was before the update began.
 //
 // The program passes PublisherKey(); tests pass keys of their own.
-InstallOutcome InstallPackage(const ProgramFiles& files, std::string_view trustedKey, std::string_view version,
-                              const UnpackLimits& limits = {});
+InstallOutcome InstallPackage(const ProgramFiles& files, std::string_view trustedKey,
+                              std::string_view version, const UnpackLimits& limits = {});
 
 // The trusted comment that signs a file for a release: "file:<entry name> version:<version>",
 // the entry name as the package holds it ("lanzetong", "skins/blue.txt"). A publisher makes

@@ -22,7 +22,7 @@ enum class UnpackResult {
     UnsafeEntry,  // a name or an entry kind that could reach outside the directory
     TooManyEntries,
     TooLarge,  // more than the limit, or than the file system has free
-    Failed,  // an unreadable entry or a file that could not be written
+    Failed,    // an unreadable entry or a file that could not be written
 };
 
 // Whether an entry name can only ever name a place inside the target directory: a

@@ -141,7 +141,8 @@ TEST_F(CredentialKeyringTest, StaleKeyFileBesideTheKeyInUseGoes) {
         std::ofstream out(KeyFile(), std::ios::binary);
         out << std::string(32, 'k');
     }
-    std::filesystem::permissions(KeyFile(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(KeyFile(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     EXPECT_EQ(Client().Unprotect(*stored), "Secret#123");
     EXPECT_FALSE(std::filesystem::exists(KeyFile()));

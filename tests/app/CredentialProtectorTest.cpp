@@ -107,7 +107,8 @@ protected:
         EXPECT_EQ(protector.Protect("Secret#123"), std::nullopt);
         EXPECT_EQ(ReadFile(KeyFile()), key_);
         const std::string problem = protector.StorageProblem();
-        EXPECT_NE(problem.find(place + " 不属于当前用户，或其他用户可以写入。"), std::string::npos) << problem;
+        EXPECT_NE(problem.find(place + " 不属于当前用户，或其他用户可以写入。"), std::string::npos)
+            << problem;
     }
 
     std::string KeyDir() const { return dir_.path().toStdString() + "/keys"; }
@@ -134,8 +135,9 @@ TEST_F(KeyPlaceTest, PlaceOthersMayWriteIsRefused) {
         std::string path;
         mode_t mode;
     };
-    for (const Case& c : {Case{"DirectoryWritableByAll", KeyDir(), 0777}, Case{"DirectoryWritableByGroup", KeyDir(), 0770},
-                          Case{"KeyFileWritableByAll", KeyFile(), 0666}, Case{"KeyFileWritableByGroup", KeyFile(), 0620}}) {
+    for (const Case& c :
+         {Case{"DirectoryWritableByAll", KeyDir(), 0777}, Case{"DirectoryWritableByGroup", KeyDir(), 0770},
+          Case{"KeyFileWritableByAll", KeyFile(), 0666}, Case{"KeyFileWritableByGroup", KeyFile(), 0620}}) {
         SCOPED_TRACE(c.name);
         const mode_t before = ModeOf(c.path);
         ASSERT_EQ(::chmod(c.path.c_str(), c.mode), 0);

@@ -192,12 +192,13 @@ protected:
     // The program that stands in for the new version, with a data file, signed for version.
     std::string Release(const std::string& version) const {
         const std::string program = test::ReadBytes(LANZETONG_TEST_MARKER_PROGRAM);
-        return test::ZipArchive({{kExeName, program},
-                                 {std::string(kExeName) + ".minisig",
-                                  publisher_.Sign(program, SignedFileComment(kExeName, version))},
-                                 {"data.txt", "data " + version},
-                                 {"data.txt.minisig", publisher_.Sign("data " + version,
-                                                                      SignedFileComment("data.txt", version))}});
+        return test::ZipArchive(
+            {{kExeName, program},
+             {std::string(kExeName) + ".minisig",
+              publisher_.Sign(program, SignedFileComment(kExeName, version))},
+             {"data.txt", "data " + version},
+             {"data.txt.minisig",
+              publisher_.Sign("data " + version, SignedFileComment("data.txt", version))}});
     }
 
     const test::MinisignTool publisher_{LANZETONG_PROBE_PUBLISHER_KEYS};

@@ -100,16 +100,17 @@ TEST(MinisignTest, TrustedCommentOfTheMinisignProgramIsGivenOnlyWhenValid) {
     const auto key = ParseMinisignPublicKey(publisher.PublicKeyLine());
     ASSERT_TRUE(key);
     std::string comment = "untouched";
-    EXPECT_EQ(VerifyMinisign(dir.Path() / "program", publisher.Sign(kProgram, "file:program version:1.2"), *key,
-                             &comment),
+    EXPECT_EQ(VerifyMinisign(dir.Path() / "program", publisher.Sign(kProgram, "file:program version:1.2"),
+                             *key, &comment),
               SignatureVerdict::Valid);
     EXPECT_EQ(comment, "file:program version:1.2");
 
     comment = "untouched";
-    EXPECT_EQ(VerifyMinisign(dir.Path() / "program",
-                             test::WithFlippedTrustedComment(publisher.Sign(kProgram, "file:program version:1.2")),
-                             *key, &comment),
-              SignatureVerdict::BadTrustedComment);
+    EXPECT_EQ(
+        VerifyMinisign(dir.Path() / "program",
+                       test::WithFlippedTrustedComment(publisher.Sign(kProgram, "file:program version:1.2")),
+                       *key, &comment),
+        SignatureVerdict::BadTrustedComment);
     EXPECT_EQ(comment, "untouched");
 }
 

@@ -132,7 +132,8 @@ const PackageCase kPackageCases[] = {
     {"SignatureOfADirectory",
      [](const Keys& k) {
          return SignedProgramAnd(
-             k, {{"skins/", ""}, {"skins.minisig", k.trusted.Sign("", SignedFileComment("skins", kTableVersion))}});
+             k, {{"skins/", ""},
+                 {"skins.minisig", k.trusted.Sign("", SignedFileComment("skins", kTableVersion))}});
      },
      false,
      {kUpdateFailed}},
@@ -400,7 +401,8 @@ ZipEntry SignedFor(const test::MinisignTool& key, const std::string& name, const
 }
 
 // The program, a data file and a library, all signed for the version.
-std::vector<ZipEntry> Release(const test::MinisignTool& key, const std::string& program, const std::string& version) {
+std::vector<ZipEntry> Release(const test::MinisignTool& key, const std::string& program,
+                              const std::string& version) {
     return {{kExeName, program},
             SignedFor(key, kExeName, program, version),
             {"data.txt", "data " + version},
@@ -420,11 +422,12 @@ std::vector<ZipEntry> WithProgramSignature(std::vector<ZipEntry> entries, std::s
 const ReleaseCase kReleaseCases[] = {
     {"RightPackage", "1.10", [](auto& key, auto& program) { return Release(key, program, "1.10"); },
      Outcome::Installed},
-    {"Downgrade", "1.8", [](auto& key, auto& program) { return Release(key, program, "1.8"); }, Outcome::NoUpdate},
+    {"Downgrade", "1.8", [](auto& key, auto& program) { return Release(key, program, "1.8"); },
+     Outcome::NoUpdate},
     {"SameVersion", "1.9", [](auto& key, auto& program) { return Release(key, program, "1.9"); },
      Outcome::NoUpdate},
-    {"OldReleaseUnderANewNumber", "1.10", [](auto& key, auto& program) { return Release(key, program, "1.8"); },
-     Outcome::Refused},
+    {"OldReleaseUnderANewNumber", "1.10",
+     [](auto& key, auto& program) { return Release(key, program, "1.8"); }, Outcome::Refused},
     {"NameSwap", "1.10",
      [](auto& key, auto&) {
          // The data file, with its own valid signature, shipped as the program.
@@ -438,7 +441,8 @@ const ReleaseCase kReleaseCases[] = {
          // A file the release signed, under a path it never had.
          std::vector<ZipEntry> entries = Release(key, program, "1.10");
          entries.push_back({"lib/evil.so", "plugin 1.10"});
-         entries.push_back({"lib/evil.so.minisig", key.Sign("plugin 1.10", SignedFileComment("lib/plugin.so", "1.10"))});
+         entries.push_back(
+             {"lib/evil.so.minisig", key.Sign("plugin 1.10", SignedFileComment("lib/plugin.so", "1.10"))});
          return entries;
      },
      Outcome::Refused},
@@ -453,12 +457,15 @@ const ReleaseCase kReleaseCases[] = {
     {"DefaultTrustedComment", "1.10",
      [](auto& key, auto& program) {
          // minisign's own comment without -t: a time stamp and the bare file name.
-         return WithProgramSignature(Release(key, program, "1.10"),
-                                     key.Sign(program, "timestamp:1700000000\tfile:" + std::string(kExeName)));
+         return WithProgramSignature(
+             Release(key, program, "1.10"),
+             key.Sign(program, "timestamp:1700000000\tfile:" + std::string(kExeName)));
      },
      Outcome::Refused},
     {"EmptyTrustedComment", "1.10",
-     [](auto& key, auto& program) { return WithProgramSignature(Release(key, program, "1.10"), key.Sign(program, "")); },
+     [](auto& key, auto& program) {
+         return WithProgramSignature(Release(key, program, "1.10"), key.Sign(program, ""));
+     },
      Outcome::Refused},
     {"TrustedCommentWithMore", "1.10",
      [](auto& key, auto& program) {
@@ -541,9 +548,12 @@ TEST_F(UpdateFlow, MoveThatFailsMidwayPutsEveryFileBack) {
     test::WriteBytes(programDir_ / "a.txt", "old a");
     const std::string runnable = test::ReadBytes(LANZETONG_TEST_MARKER_PROGRAM);
     std::vector<ZipEntry> entries = {{kExeName, runnable}, Signed(trusted_, kExeName, runnable)};
-    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
-             {"a.txt", "new a"}, {"b.txt", "new b"}, {"data.txt", "new data"}, {"skins/blue.txt", "blue"},
-             {"z.txt", "new z"}}) {
+    for (const auto& [name, bytes] :
+         std::vector<std::pair<std::string, std::string>>{{"a.txt", "new a"},
+                                                          {"b.txt", "new b"},
+                                                          {"data.txt", "new data"},
+                                                          {"skins/blue.txt", "blue"},
+                                                          {"z.txt", "new z"}}) {
         entries.push_back({name, bytes});
         entries.push_back(Signed(trusted_, name, bytes));
     }
