@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/PrivateDirectory.h"
+#include "service/HomeDirectory.h"
 #include "ui/BlockingCall.h"
 
 namespace lz {
@@ -75,20 +76,37 @@ std::string CredentialProtector::DefaultKeyDirectory() {
     if (const char* dir = std::getenv("LANZETONG_KEY_DIR"); dir && *dir) return dir;
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
         return std::string(config) + "/lanzetong";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/.config/lanzetong";
+    const std::string home = UserHomeDirectory();
+    return home.empty() ? std::string() : home + "/.config/lanzetong";
+}
+
+std::string CredentialProtector::KeyFile() const {
+    return keyDirectory_ + "/credentials.key";
+}
+
+std::string CredentialProtector::StorageProblem() const {
+    // With a keyring the directory is only where the key waits while the keyring is away;
+    // it is judged all the same, since whatever lies there is read.
+    if (keyDirectory_.empty()) return keyring_ ? std::string() : PrivatePlaceProblem(keyDirectory_);
+    if (std::string problem = PrivatePlaceProblem(keyDirectory_); !problem.empty()) return problem;
+    return PrivatePlaceProblem(KeyFile());
 }
 
 std::optional<std::string> CredentialProtector::LoadKey(bool create) const {
-    if (!SodiumReady()) return std::nullopt;
-    const std::string path = keyDirectory_ + "/credentials.key";
+    // A key that someone else could have put there or could swap is no key of this user's.
+    if (!SodiumReady() || keyDirectory_.empty() || !PrivatePlaceProblem(keyDirectory_).empty())
+        return std::nullopt;
+    const std::string path = KeyFile();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
-        auto key = ReadWhole(fd, kKeyBytes);
+        struct stat info {};
+        std::optional<std::string> key;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && IsPrivateToThisUser(info))
+            key = ReadWhole(fd, kKeyBytes);
         ::close(fd);
         return key;
     }
-    if (!create || !MakePrivateDirectories(keyDirectory_)) return std::nullopt;
+    if (errno != ENOENT || !create || !MakePrivateDirectories(keyDirectory_)) return std::nullopt;
 
     // Write the new key under a temporary name and link it into place, so that a second
     // instance starting at the same moment ends up with the same key as this one.
@@ -108,25 +126,41 @@ std::optional<std::string> CredentialProtector::LoadKey(bool create) const {
     return LoadKey(false);
 }
 
+void CredentialProtector::DropKeyFile() const {
+    // Not ours to judge in a directory that is not the user's own.
+    if (keyDirectory_.empty() || !PrivatePlaceProblem(keyDirectory_).empty()) return;
+    ::unlink(KeyFile().c_str());
+}
+
 std::optional<std::string> CredentialProtector::KeyringKey(bool create, std::stop_token stop) const {
     auto found = keyring_->Find(stop);
     if (found.status == SecretServiceKey::Status::Found) {
         // Another program's item under our name is no key of ours.
-        if (found.key.size() == kKeyBytes) return std::move(found.key);
-        sodium_memzero(found.key.data(), found.key.size());
-        return std::nullopt;
+        if (found.key.size() != kKeyBytes) {
+            sodium_memzero(found.key.data(), found.key.size());
+            return std::nullopt;
+        }
+        // A key file holding the very same key is what a move broken off between its two
+        // steps (the keyring written, the file not yet deleted) left behind.
+        if (auto fileKey = LoadKey(false)) {
+            if (sodium_memcmp(fileKey->data(), found.key.data(), kKeyBytes) == 0) DropKeyFile();
+            sodium_memzero(fileKey->data(), fileKey->size());
+        }
+        return std::move(found.key);
     }
     if (found.status == SecretServiceKey::Status::Unavailable || !SodiumReady()) return std::nullopt;
     auto fileKey = LoadKey(false);
     if (!fileKey && !create) return std::nullopt;
     std::string key = fileKey ? *fileKey : std::string(kKeyBytes, '\0');
     if (!fileKey) randombytes_buf(key.data(), key.size());
+    // First into the keyring, then out of the file: broken off in between, the key is in
+    // both, and the next answer of the keyring finishes the move.
     if (!keyring_->Store(key, stop)) {
         sodium_memzero(key.data(), key.size());
         return std::nullopt;
     }
     if (fileKey) {
-        ::unlink((keyDirectory_ + "/credentials.key").c_str());
+        DropKeyFile();
         sodium_memzero(fileKey->data(), fileKey->size());
     }
     return key;
@@ -167,17 +201,29 @@ std::optional<std::string> CredentialProtector::UnprotectHere(const std::string&
     const auto* nonce = reinterpret_cast<const unsigned char*>(box->data());
     const size_t cipherLength = box->size() - crypto_secretbox_NONCEBYTES;
     std::string password(cipherLength - crypto_secretbox_MACBYTES, '\0');
-    const auto opens = [&](std::optional<std::string> key) {
-        if (!key) return false;
-        bool opened = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()),
+    const auto opens = [&](const std::optional<std::string>& key) {
+        return key && crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()),
                                                  nonce + crypto_secretbox_NONCEBYTES, cipherLength, nonce,
                                                  reinterpret_cast<const unsigned char*>(key->data())) == 0;
-        sodium_memzero(key->data(), key->size());
-        return opened;
     };
-    // A value sealed while the keyring did not answer has its key in the file.
-    if (keyring_ && opens(KeyringKey(false, stop))) return password;
-    if (opens(LoadKey(false))) return password;
+    const auto forget = [](std::optional<std::string>& key) {
+        if (key) sodium_memzero(key->data(), key->size());
+    };
+    std::optional<std::string> keyringKey = keyring_ ? KeyringKey(false, stop) : std::nullopt;
+    if (opens(keyringKey)) {
+        // The key in use is in the keyring: a key file beside it opens nothing of ours.
+        forget(keyringKey);
+        DropKeyFile();
+        return password;
+    }
+    std::optional<std::string> fileKey = LoadKey(false);
+    const bool opened = opens(fileKey);
+    // Sealed while the keyring did not answer: now that it does, the key in use moves in,
+    // in place of the one it held, and only then leaves the file.
+    if (opened && keyringKey && keyring_->Store(*fileKey, stop)) DropKeyFile();
+    forget(keyringKey);
+    forget(fileKey);
+    if (opened) return password;
     return std::nullopt;
 }
 

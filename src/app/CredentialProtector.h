@@ -15,8 +15,11 @@ namespace lz {
 // "user|password" value: "enc1:" + base64(nonce + ciphertext).
 //
 // A key file found while the keyring answers is moved into it, and deleted only once the
-// keyring holds the key. Called from the window thread, a keyring call does not freeze the
-// window.
+// keyring holds the key; a key file written while the keyring was locked or away moves in
+// once the keyring answers again, in place of the key it held, since the remembered
+// password is sealed with the file's. A key file beside the keyring's key in use goes. A
+// key directory or key file that is not the user's own, or that others may write, is
+// never used. Called from the window thread, a keyring call does not freeze the window.
 class CredentialProtector {
 public:
     static constexpr const char* kPrefix = "enc1:";
@@ -45,8 +48,12 @@ public:
     bool MayWaitForTheKeyring() const { return keyring_.has_value(); }
 
     // Where the key is kept by default: $LANZETONG_KEY_DIR, else
-    // $XDG_CONFIG_HOME/lanzetong, else ~/.config/lanzetong.
+    // $XDG_CONFIG_HOME/lanzetong, else ~/.config/lanzetong (the home from the password
+    // database when HOME is unset); empty without any home.
     static std::string DefaultKeyDirectory();
+
+    // Why the key directory or key file cannot be used, for the user; empty when they can.
+    std::string StorageProblem() const;
 
 private:
     std::optional<std::string> ProtectHere(const std::string& password) const;
@@ -55,6 +62,8 @@ private:
     // when the keyring does not answer or will not hold it.
     std::optional<std::string> KeyringKey(bool create, std::stop_token stop) const;
     std::optional<std::string> LoadKey(bool create) const;
+    std::string KeyFile() const;
+    void DropKeyFile() const;
 
     std::string keyDirectory_;
     std::optional<SecretServiceKey> keyring_;

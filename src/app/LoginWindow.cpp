@@ -103,7 +103,8 @@ void LoginWindow::Start() {
     // the remembered credentials at once; an update that follows has no use for them.
     config.storeRoot = Settings::StoreRoot();
     settings_ = std::make_unique<SettingsDatabase>(config.storeRoot, CredentialProtector::ForThisUser());
-    settings_->Prepare();
+    if (const std::string problem = settings_->Prepare(); !problem.empty())
+        ui::MessageBox::Info(problem, this);
 
     config.ports = Settings::Ports();
     config.SetHost(Settings::Host());
@@ -165,12 +166,13 @@ void LoginWindow::StartStartupRequests() {
     connect(requests_.get(), &StartupRequests::SignReplied, this, &LoginWindow::OnEarlySignReplied,
             Qt::QueuedConnection);
     requests_->Start();
-    if (!kSelfUpdate) OnVersionChecked(false);
+    if (!kSelfUpdate) OnVersionChecked({});
 }
 
-void LoginWindow::OnVersionChecked(bool newVersion) {
-    if (newVersion) {
+void LoginWindow::OnVersionChecked(const QString& newVersion) {
+    if (!newVersion.isEmpty()) {
         updateAnnounced_ = true;
+        announcedVersion_ = ui::S(newVersion);
         // Nothing more comes from the start-up requests.
         StartupRequestsDone();
         // A login waiting for this decision runs the update itself.
@@ -219,7 +221,9 @@ void LoginWindow::RunAnnouncedUpdateWhenFree() {
     if (!updateAnnounced_ || version_ != Version::Pending || QApplication::activeModalWidget()) return;
     version_ = Version::Ended;
     // The update window only hides this one; the program destroys it once start-up has ended.
-    RunAnnouncedUpdate(ProgramUpdatePlan(), [this] { hide(); });
+    UpdatePlan plan = ProgramUpdatePlan();
+    plan.announcedVersion = announcedVersion_;
+    RunAnnouncedUpdate(plan, [this] { hide(); });
     Q_EMIT StartupEnded();
 }
 

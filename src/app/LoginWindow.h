@@ -59,7 +59,7 @@ private:
     // Breaks the opening off and starts the start-up requests without it.
     void StopOpeningRememberedPassword();
     void StartStartupRequests();
-    void OnVersionChecked(bool newVersion);
+    void OnVersionChecked(const QString& newVersion);
     void OnEarlySignReplied(const QString& reply);
     void StartupRequestsDone();
     // Waits, with the window painting but taking no input, until the version check has
@@ -90,6 +90,7 @@ private:
     std::jthread passwordOpening_;
     Version version_ = Version::Pending;
     bool updateAnnounced_ = false;
+    std::string announcedVersion_;
     // A login reply has filled the account state; the early sign reply has nothing to add.
     bool loginReplied_ = false;
     // From the click on 登录 until the login has failed or the main window has been opened.

@@ -17,13 +17,21 @@ constexpr const char* kCredentialsField = "用户";
 SettingsDatabase::SettingsDatabase(std::string storeRoot, CredentialProtector protector)
     : storeRoot_(std::move(storeRoot)), protector_(std::move(protector)) {}
 
-void SettingsDatabase::Prepare() {
+std::string SettingsDatabase::Prepare() {
+    if (std::string problem = PrivatePlaceProblem(storeRoot_); !problem.empty()) return problem;
     MakePrivateDirectories(storeRoot_);
     TableStore store;
     std::string error;
     store.CreateDatabase(storeRoot_, kDatabase, error);
     for (const char* table : {"归属地", "用户", "标识", kCredentialsTable}) store.CreateTable(table, error);
     store.OpenDatabase(storeRoot_, kDatabase);
+    return protector_.StorageProblem();
+}
+
+bool SettingsDatabase::StoreIsPrivate() const {
+    // Someone else's credentials planted there must not fill the login window, nor may ours
+    // go where someone else can take them.
+    return PrivatePlaceProblem(storeRoot_).empty();
 }
 
 std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadCredentials() const {
@@ -37,6 +45,7 @@ std::string SettingsDatabase::OpenPassword(const std::string& protectedPassword,
 }
 
 std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadProtectedCredentials() const {
+    if (!StoreIsPrivate()) return std::nullopt;
     TableStore store;
     if (!store.OpenDatabase(storeRoot_, kDatabase)) return std::nullopt;
     std::string value, error;
@@ -50,6 +59,7 @@ std::optional<SettingsDatabase::Credentials> SettingsDatabase::ReadProtectedCred
 }
 
 bool SettingsDatabase::WriteCredentials(const std::string& userName, const std::string& password) const {
+    if (!StoreIsPrivate()) return false;
     auto protectedPassword = protector_.Protect(password);
     if (!protectedPassword) return false;
     TableStore store;

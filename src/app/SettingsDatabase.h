@@ -15,8 +15,11 @@ public:
     SettingsDatabase(std::string storeRoot, CredentialProtector protector);
 
     // Creates the root (mode 0700), the database and its four tables; every failure is
-    // ignored, since on later runs they exist already.
-    void Prepare();
+    // ignored, since on later runs they exist already. Returns, for the user, why the
+    // credentials cannot be remembered: a root or key place that is not the user's own or
+    // that others may write (nothing is then read from it or written to it); empty when
+    // all is well.
+    std::string Prepare();
 
     struct Credentials {
         std::string userName;
@@ -37,6 +40,8 @@ public:
     bool ForgetCredentials() const;
 
 private:
+    bool StoreIsPrivate() const;
+
     std::string storeRoot_;
     CredentialProtector protector_;
 };

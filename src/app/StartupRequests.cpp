@@ -32,8 +32,8 @@ void StartupRequests::Run() {
     if (plan_.versionFileUrl) {
         const auto versionFile = Fetch(request, *plan_.versionFileUrl);
         if (!versionFile) return;
-        const bool newVersion = AnnouncesNewVersion(*versionFile, plan_.clientVersion);
-        Q_EMIT VersionChecked(newVersion);
+        const auto newVersion = AnnouncedNewVersion(*versionFile, plan_.clientVersion);
+        Q_EMIT VersionChecked(newVersion ? QString::fromStdString(*newVersion) : QString());
         // The update takes over; the rest of the start-up is skipped.
         if (newVersion) return;
     }

@@ -36,8 +36,8 @@ public:
     void Start();
 
 Q_SIGNALS:
-    // Whether the version file announces a version other than ours.
-    void VersionChecked(bool newVersion);
+    // The newer version the version file announces; empty when it announces none.
+    void VersionChecked(QString newVersion);
     // The reply text of the early sign request (empty when the server did not answer).
     void SignReplied(QString reply);
 

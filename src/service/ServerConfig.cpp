@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "service/HomeDirectory.h"
 #include "service/TextOps.h"
 
 namespace lz {
@@ -69,7 +70,12 @@ std::string StoreRoot() {
     std::string explicitRoot = Env("LANZETONG_STORE_ROOT", "");
     if (!explicitRoot.empty()) return explicitRoot;
     std::string dataHome = Env("XDG_DATA_HOME", "");
-    if (dataHome.empty()) dataHome = Env("HOME", "/tmp") + "/.local/share";
+    if (dataHome.empty()) {
+        const std::string home = UserHomeDirectory();
+        // Without a home there is no place of this user's own: nothing is remembered.
+        if (home.empty()) return {};
+        dataHome = home + "/.local/share";
+    }
     return dataHome + "/lanzetong";
 }
 

@@ -10,6 +10,7 @@
 #include "settings/AccountSettingsRules.h"
 #include "settings/RememberedPassword.h"
 #include "ui/Controls.h"
+#include "ui/InputKind.h"
 
 namespace lz {
 namespace {
@@ -41,6 +42,9 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent) : QDialog(parent) {
     answer_ = AddDialogEdit(this, "编辑框_修改密码_安全答案", "安全答案：", 1, kCaptionWidth, kBoxWidth);
     newPassword_ = AddDialogEdit(this, "编辑框_修改密码_新密码", "新密码：", 2, kCaptionWidth, kBoxWidth);
     confirmation_ = AddDialogEdit(this, "编辑框_修改密码_确认码", "确认密码：", 3, kCaptionWidth, kBoxWidth);
+    // A new password is as secret as the one the login window masks.
+    ui::SetInputKind(newPassword_, ui::InputKind::Masked);
+    ui::SetInputKind(confirmation_, ui::InputKind::Masked);
     save_ = AddDialogSaveButton(this, "按钮_修改密码_保存", 4, kCaptionWidth);
     connect(save_, &QPushButton::clicked, this, &ChangePasswordWindow::Save);
 

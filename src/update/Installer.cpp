@@ -1,5 +1,6 @@
 #include "update/Installer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "update/Platform.h"
+#include "update/VersionCheck.h"
 
 namespace lz {
 namespace {
@@ -42,15 +44,20 @@ bool BelongsToASignedFile(const fs::path& signature) {
     return !IsSignature(file) && fs::is_regular_file(fs::symlink_status(file, error));
 }
 
-InstallOutcome CheckSignature(const fs::path& file, const MinisignPublicKey& key) {
+InstallOutcome CheckSignature(const fs::path& unpacked, const fs::path& entry, const MinisignPublicKey& key,
+                              std::string_view version) {
+    const fs::path file = unpacked / entry;
     const std::optional<std::string> signature = ReadSignature(file.string() + std::string(kSignatureSuffix));
     if (!signature) return {Step::Unsigned};
-    const SignatureVerdict verdict = VerifyMinisign(file, *signature, key);
+    std::string trustedComment;
+    const SignatureVerdict verdict = VerifyMinisign(file, *signature, key, &trustedComment);
     if (verdict != SignatureVerdict::Valid) return {Step::Signature, UnpackResult::Unpacked, verdict};
+    if (trustedComment != SignedFileComment(entry.generic_string(), version)) return {Step::OtherRelease};
     return {};
 }
 
-// The unpacked entries relative to the unpack directory, parents before children.
+// The unpacked entries relative to the unpack directory, in name order: parents before
+// children, and the same order on every file system.
 std::vector<fs::path> UnpackedEntries(const fs::path& root) {
     std::vector<fs::path> entries;
     std::error_code error;
@@ -58,15 +65,18 @@ std::vector<fs::path> UnpackedEntries(const fs::path& root) {
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         entries.push_back(fs::relative(it->path(), root));
     }
+    std::sort(entries.begin(), entries.end(),
+              [](const fs::path& a, const fs::path& b) { return a.generic_string() < b.generic_string(); });
     return entries;
 }
 
 InstallOutcome CheckEveryFile(const fs::path& unpacked, const ProgramFiles& files,
-                              const MinisignPublicKey& key) {
+                              const MinisignPublicKey& key, std::string_view version) {
     const fs::path program = unpacked / files.exeName;
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(program, error))) return {Step::MissingProgram};
-    if (InstallOutcome checked = CheckSignature(program, key); !checked.Installed()) return checked;
+    if (InstallOutcome checked = CheckSignature(unpacked, files.exeName, key, version); !checked.Installed())
+        return checked;
 
     for (const fs::path& entry : UnpackedEntries(unpacked)) {
         const fs::path file = unpacked / entry;
@@ -75,19 +85,64 @@ InstallOutcome CheckEveryFile(const fs::path& unpacked, const ProgramFiles& file
             if (!BelongsToASignedFile(file)) return {Step::StraySignature};
             continue;
         }
-        if (InstallOutcome checked = CheckSignature(file, key); !checked.Installed()) return checked;
+        if (InstallOutcome checked = CheckSignature(unpacked, entry, key, version); !checked.Installed())
+            return checked;
     }
     return {};
 }
 
-bool MoveInto(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(from, error))) {
-        fs::create_directory(to, error);
-        return !error && fs::is_directory(fs::symlink_status(to, error));
+// Lays files over the program directory one by one, remembering how to take each step
+// back. A replaced file keeps a second name in the holding directory until the end, so
+// that the moment a file is replaced (one atomic rename) is also the only moment it changes.
+class Placement {
+public:
+    explicit Placement(fs::path holding) : holding_(std::move(holding)) {}
+
+    bool Place(const fs::path& from, const fs::path& to) {
+        std::error_code error;
+        if (fs::is_directory(fs::symlink_status(from, error))) {
+            if (fs::is_directory(fs::symlink_status(to, error))) return true;
+            if (!fs::create_directory(to, error) || error) return false;
+            steps_.push_back({to, {}, true});
+            return true;
+        }
+        fs::path saved;
+        if (fs::exists(fs::symlink_status(to, error))) {
+            saved = holding_ / std::to_string(steps_.size());
+            if (!LinkFile(to, saved)) return false;
+        }
+        if (!RenameFile(from, to)) {
+            if (!saved.empty()) DeleteFile(saved);
+            return false;
+        }
+        steps_.push_back({to, saved, false});
+        return true;
     }
-    return RenameFile(from, to);
-}
+
+    // Last step first: files go back over the new ones, new files and directories go.
+    void TakeBack() {
+        for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+            std::error_code error;
+            if (step->madeDirectory) {
+                fs::remove(step->target, error);
+            } else if (!step->saved.empty()) {
+                RenameFile(step->saved, step->target);
+            } else {
+                DeleteFile(step->target);
+            }
+        }
+        steps_.clear();
+    }
+
+private:
+    struct Step {
+        fs::path target;
+        fs::path saved;  // the file it replaced; empty when there was none
+        bool madeDirectory;
+    };
+    fs::path holding_;
+    std::vector<Step> steps_;
+};
 
 bool MoveEverything(const fs::path& unpacked, const ProgramFiles& files) {
     const fs::path program = unpacked / files.exeName;
@@ -97,14 +152,22 @@ bool MoveEverything(const fs::path& unpacked, const ProgramFiles& files) {
     fs::permissions(program, runBits, error);
     if (error) return false;
 
+    const fs::path holding = MakeFreshDirectory(files.directory, kUnpackDirectoryPrefix);
+    if (holding.empty()) return false;
+    Placement placement(holding);
+    bool placed = true;
     for (const fs::path& entry : UnpackedEntries(unpacked)) {
         const fs::path from = unpacked / entry;
         // The signatures have done their work; the program runs without them.
         if (from == program || (IsSignature(from) && !fs::is_directory(fs::symlink_status(from, error))))
             continue;
-        if (!MoveInto(from, files.directory / entry)) return false;
+        if (!(placed = placement.Place(from, files.directory / entry))) break;
     }
-    return RenameFile(program, files.Program());
+    // The program last: until it is in place, the previous one runs and can start again.
+    if (placed) placed = placement.Place(program, files.Program());
+    if (!placed) placement.TakeBack();
+    fs::remove_all(holding, error);
+    return placed;
 }
 
 void Discard(const fs::path& unpacked, const ProgramFiles& files) {
@@ -121,10 +184,16 @@ InstallOutcome Refuse(const fs::path& unpacked, const ProgramFiles& files, Insta
 
 }  // namespace
 
+std::string SignedFileComment(std::string_view entryName, std::string_view version) {
+    return "file:" + std::string(entryName) + " version:" + std::string(version);
+}
+
 InstallOutcome InstallPackage(const ProgramFiles& files, std::string_view trustedKey,
-                              const UnpackLimits& limits) {
+                              std::string_view version, const UnpackLimits& limits) {
     const std::optional<MinisignPublicKey> key = ParseMinisignPublicKey(trustedKey);
     if (!key) return Refuse({}, files, {Step::NoTrustedKey});
+    // Without a version, "version:" alone would match whatever the signer left empty.
+    if (!IsVersion(version)) return Refuse({}, files, {Step::OtherRelease});
 
     const fs::path unpacked = MakeFreshDirectory(files.directory, kUnpackDirectoryPrefix);
     if (unpacked.empty()) return Refuse({}, files, {Step::Unpack, UnpackResult::Failed});
@@ -132,7 +201,7 @@ InstallOutcome InstallPackage(const ProgramFiles& files, std::string_view truste
         result != UnpackResult::Unpacked) {
         return Refuse(unpacked, files, {Step::Unpack, result});
     }
-    if (InstallOutcome checked = CheckEveryFile(unpacked, files, *key); !checked.Installed()) {
+    if (InstallOutcome checked = CheckEveryFile(unpacked, files, *key, version); !checked.Installed()) {
         return Refuse(unpacked, files, checked);
     }
     if (!MoveEverything(unpacked, files)) return Refuse(unpacked, files, {Step::Move});

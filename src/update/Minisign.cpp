@@ -96,7 +96,7 @@ std::optional<MinisignPublicKey> ParseMinisignPublicKey(std::string_view base64L
 }
 
 SignatureVerdict VerifyMinisign(const std::filesystem::path& file, std::string_view signatureText,
-                                const MinisignPublicKey& trustedKey) {
+                                const MinisignPublicKey& trustedKey, std::string* trustedComment) {
     const auto lines = SplitSignature(signatureText);
     if (!lines) return SignatureVerdict::Malformed;
     const auto signature = DecodeBase64(lines->signature, 2 + 8 + crypto_sign_BYTES);
@@ -124,6 +124,7 @@ SignatureVerdict VerifyMinisign(const std::filesystem::path& file, std::string_v
                                     signedComment.size(), trustedKey.key.data()) != 0) {
         return SignatureVerdict::BadTrustedComment;
     }
+    if (trustedComment) *trustedComment = lines->trustedComment;
     return SignatureVerdict::Valid;
 }
 

@@ -29,8 +29,9 @@ enum class SignatureVerdict {
 
 // Checks a minisign signature of a file: algorithm "ED" (Ed25519 over the BLAKE2b-512
 // hash of the file), the key id of the trusted key, the signature of the file and the
-// global signature over signature and trusted comment.
+// global signature over signature and trusted comment. When valid, the trusted comment
+// (what the signer vouches for besides the bytes) goes to trustedComment if given.
 SignatureVerdict VerifyMinisign(const std::filesystem::path& file, std::string_view signatureText,
-                                const MinisignPublicKey& trustedKey);
+                                const MinisignPublicKey& trustedKey, std::string* trustedComment = nullptr);
 
 }  // namespace lz

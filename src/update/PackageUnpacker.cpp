@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -45,12 +46,14 @@ bool KindMatchesName(zip_t* archive, zip_uint64_t index, bool namedAsDirectory) 
     return namedAsDirectory ? kind == kUnixDirectory : kind == kUnixFile;
 }
 
-UnpackResult ListEntries(zip_t* archive, const UnpackLimits& limits, std::vector<Entry>& entries) {
+UnpackResult ListEntries(zip_t* archive, const UnpackLimits& limits, std::uint64_t budget,
+                         std::vector<Entry>& entries) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0) return UnpackResult::NotAnArchive;
     if (static_cast<zip_uint64_t>(count) > limits.maxEntries) return UnpackResult::TooManyEntries;
 
     std::set<std::string, std::less<>> seen;
+    std::uint64_t announced = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         const char* rawName = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
         if (!rawName) return UnpackResult::NotAnArchive;
@@ -61,13 +64,19 @@ UnpackResult ListEntries(zip_t* archive, const UnpackLimits& limits, std::vector
         // "a" and "a/" would land on the same path.
         std::string path = isDirectory ? name.substr(0, name.size() - 1) : name;
         if (!seen.insert(std::move(path)).second) return UnpackResult::UnsafeEntry;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return UnpackResult::NotAnArchive;
+        if (stat.size > budget - announced) return UnpackResult::TooLarge;
+        announced += stat.size;
         entries.push_back({index, std::move(name), isDirectory});
     }
     return UnpackResult::Unpacked;
 }
 
 UnpackResult ExtractFile(zip_t* archive, const Entry& entry, const std::filesystem::path& target,
-                         const UnpackLimits& limits, std::uint64_t& inflated) {
+                         std::uint64_t budget, std::uint64_t& inflated) {
     OpenEntry source(zip_fopen_index(archive, entry.index, 0));
     if (!source) return UnpackResult::Failed;
     // The directory is fresh and the names are unique, so nothing is there to overwrite.
@@ -80,7 +89,7 @@ UnpackResult ExtractFile(zip_t* archive, const Entry& entry, const std::filesyst
         if (got < 0) return UnpackResult::Failed;
         if (got == 0) break;
         inflated += static_cast<std::uint64_t>(got);
-        if (inflated > limits.maxInflatedBytes) return UnpackResult::TooLarge;
+        if (inflated > budget) return UnpackResult::TooLarge;
         if (!out.write(buffer.data(), got)) return UnpackResult::Failed;
     }
     out.close();
@@ -105,14 +114,22 @@ bool IsSafeEntryName(std::string_view name) {
     }
 }
 
+std::uint64_t InflationBudget(const std::filesystem::path& directory, std::uint64_t limit) {
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(directory, error);
+    if (error) return 0;
+    return std::min<std::uint64_t>(limit, space.available);
+}
+
 UnpackResult UnpackPackage(const std::filesystem::path& archivePath, const std::filesystem::path& directory,
                            const UnpackLimits& limits) {
+    const std::uint64_t budget = InflationBudget(directory, limits.maxInflatedBytes);
     int error = 0;
     Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!archive) return UnpackResult::NotAnArchive;
 
     std::vector<Entry> entries;
-    if (const UnpackResult listed = ListEntries(archive.get(), limits, entries);
+    if (const UnpackResult listed = ListEntries(archive.get(), limits, budget, entries);
         listed != UnpackResult::Unpacked) {
         return listed;
     }
@@ -124,7 +141,7 @@ UnpackResult UnpackPackage(const std::filesystem::path& archivePath, const std::
         std::filesystem::create_directories(entry.isDirectory ? target : target.parent_path(), made);
         if (made) return UnpackResult::Failed;
         if (entry.isDirectory) continue;
-        if (const UnpackResult extracted = ExtractFile(archive.get(), entry, target, limits, inflated);
+        if (const UnpackResult extracted = ExtractFile(archive.get(), entry, target, budget, inflated);
             extracted != UnpackResult::Unpacked) {
             return extracted;
         }

@@ -12,8 +12,11 @@ namespace lz {
 
 bool RunVersionCheck(HttpRequest& request, const UpdatePlan& plan,
                      const std::function<void()>& closeLoginWindow) {
-    if (!NewVersionPublished(request, plan.updateBase, plan.clientVersion)) return true;
-    RunAnnouncedUpdate(plan, closeLoginWindow);
+    const auto version = PublishedNewVersion(request, plan.updateBase, plan.clientVersion);
+    if (!version) return true;
+    UpdatePlan announced = plan;
+    announced.announcedVersion = *version;
+    RunAnnouncedUpdate(announced, closeLoginWindow);
     return false;
 }
 

@@ -14,7 +14,8 @@ class HttpRequest;
 bool RunVersionCheck(HttpRequest& request, const UpdatePlan& plan,
                      const std::function<void()>& closeLoginWindow);
 
-// What follows a version file that announces a new version, on the window thread. The
+// What follows a version file that announces a new version (plan.announcedVersion), on
+// the window thread. The
 // previous program file is kept under its second name (KeepPreviousProgram) and the
 // update window is shown modally; it calls closeLoginWindow while this call is still on
 // the caller's stack, so that must only hide the login window; the caller destroys it

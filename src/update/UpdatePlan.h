@@ -16,6 +16,9 @@ struct UpdatePlan {
     // Base64 line of the minisign public key whose signatures are accepted.
     std::string trustedKey;
     UnpackLimits limits;
+    // The newer version the version file announced; every file of the package must be
+    // signed for it. Empty until an update is announced.
+    std::string announcedVersion;
 };
 
 // The running program, the update settings of ServerConfig and the publisher key built

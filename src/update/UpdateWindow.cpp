@@ -86,8 +86,9 @@ void UpdateWindow::GiveUp() {
 
 void UpdateWindow::Install() {
     unpacking_ = true;
-    const InstallOutcome outcome = ui::RunWithoutFreezing(
-        [this] { return InstallPackage(plan_.files, plan_.trustedKey, plan_.limits); });
+    const InstallOutcome outcome = ui::RunWithoutFreezing([this] {
+        return InstallPackage(plan_.files, plan_.trustedKey, plan_.announcedVersion, plan_.limits);
+    });
     if (!outcome.Installed()) {
         ui::MessageBox::Info(kUpdateFailedMessage, this);
         EndProcess();

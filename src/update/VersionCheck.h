@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,14 +13,22 @@ class HttpRequest;
 std::string VersionFileUrl(std::string_view updateBase);
 std::string PackageUrl(std::string_view updateBase);
 
-// Whether the version file announces a version other than ours. A text without
-// "版本号" announces nothing; otherwise the version is everything after the last
-// "版本号:" (the empty text when the colon is missing), and any difference from
-// clientVersion counts, an older or empty version or a trailing line break included.
-bool AnnouncesNewVersion(std::string_view versionFile, std::string_view clientVersion);
+// A version is one or more decimal numbers joined by "." ("1.0", "1.10", "2"). Compared
+// number by number, a missing number counting as 0: 1.10 > 1.9, 1.0 == 1.0.0. Nothing
+// when either text is no version.
+std::optional<std::strong_ordering> CompareVersions(std::string_view left, std::string_view right);
+bool IsVersion(std::string_view text);
+
+// The version the version file announces, when it is newer than clientVersion. A text
+// without "版本号" announces nothing; otherwise the version is everything after the last
+// "版本号:". An older or equal version announces nothing, and so does a text that is no
+// version (empty, a trailing line break, letters): the update it would start could never
+// be told from a step back.
+std::optional<std::string> AnnouncedNewVersion(std::string_view versionFile, std::string_view clientVersion);
 
 // Fetches the version file with the service request shape and judges it. An unreachable
 // server gives the empty text and so no update.
-bool NewVersionPublished(HttpRequest& request, std::string_view updateBase, std::string_view clientVersion);
+std::optional<std::string> PublishedNewVersion(HttpRequest& request, std::string_view updateBase,
+                                               std::string_view clientVersion);
 
 }  // namespace lz

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "app/CredentialProtector.h"
@@ -77,6 +78,75 @@ TEST_F(CredentialKeyringTest, KeyFileMovesIntoTheKeyring) {
     // Opened from the keyring alone from now on.
     EXPECT_EQ(Client().Unprotect(*stored), "Secret#123");
     EXPECT_EQ(FilesHolding(dir_.path(), fileKey), std::vector<std::string>{});
+}
+
+TEST_F(CredentialKeyringTest, KeyFileWrittenWhileTheKeyringHungMovesInOnceItAnswers) {
+    ASSERT_TRUE(Client().Protect("Old#123"));
+    const std::string oldKey = PrivateKeyring::ItemsOf("lanzetong").at(0).secret;
+    // The next login is remembered while the keyring does not answer: sealed with a key file.
+    keyring_.Hang();
+    const auto stored = Client(300ms).Protect("Secret#123");
+    keyring_.Resume();
+    ASSERT_TRUE(stored);
+    const std::string fileKey = ReadFile(KeyFile());
+    ASSERT_EQ(fileKey.size(), 32u);
+    ASSERT_NE(fileKey, oldKey);
+
+    EXPECT_EQ(Client().Unprotect(*stored), "Secret#123");
+    // The key in use is now the keyring's only item, and in no file.
+    const auto items = PrivateKeyring::ItemsOf("lanzetong");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].secret, fileKey);
+    EXPECT_FALSE(std::filesystem::exists(KeyFile()));
+    EXPECT_EQ(FilesHolding(dir_.path(), fileKey), std::vector<std::string>{});
+    EXPECT_EQ(Client().Unprotect(*stored), "Secret#123");
+}
+
+TEST_F(CredentialKeyringTest, MoveBrokenOffBetweenItsTwoStepsIsFinishedByTheNextUse) {
+    // The keyring written, the process gone before the file was deleted; then the next
+    // start opens the password, or the next login seals a new one.
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& stored)> nextUse;
+    };
+    const Case cases[] = {
+        {"Opening", [&](const std::string& stored) { EXPECT_EQ(Client().Unprotect(stored), "Secret#123"); }},
+        {"Sealing", [&](const std::string&) { EXPECT_TRUE(Client().Protect("Other#456")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(KeyFile());
+        const auto stored = FileOnlyClient().Protect("Secret#123");
+        ASSERT_TRUE(stored);
+        const std::string fileKey = ReadFile(KeyFile());
+        ASSERT_TRUE(SecretServiceKey(10s).Store(fileKey));
+
+        c.nextUse(*stored);
+
+        EXPECT_FALSE(std::filesystem::exists(KeyFile()));
+        const auto items = PrivateKeyring::ItemsOf("lanzetong");
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].secret, fileKey);
+        EXPECT_EQ(Client().Unprotect(*stored), "Secret#123");
+    }
+}
+
+TEST_F(CredentialKeyringTest, StaleKeyFileBesideTheKeyInUseGoes) {
+    const auto stored = Client().Protect("Secret#123");
+    ASSERT_TRUE(stored);
+    // A key file of an earlier run whose value has since been sealed again with the keyring's key.
+    std::filesystem::create_directories(KeyDirectory());
+    std::filesystem::permissions(KeyDirectory(), std::filesystem::perms::owner_all);
+    {
+        std::ofstream out(KeyFile(), std::ios::binary);
+        out << std::string(32, 'k');
+    }
+    std::filesystem::permissions(KeyFile(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    EXPECT_EQ(Client().Unprotect(*stored), "Secret#123");
+    EXPECT_FALSE(std::filesystem::exists(KeyFile()));
+    EXPECT_EQ(Client().Unprotect(*stored), "Secret#123");
 }
 
 TEST_F(CredentialKeyringTest, KeyringGoneAfterRememberingGivesNoPasswordAndMakesNoKey) {

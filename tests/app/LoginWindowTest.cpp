@@ -220,6 +220,39 @@ TEST_F(LoginWindowTest, SuccessFillsTheAccountAndRemembersTheCredentials) {
     EXPECT_EQ(next->PasswordBox()->text().toStdString(), "pa55word#1");
 }
 
+TEST_F(LoginWindowTest, PlaceOthersMayWriteIsRefusedWithAMessage) {
+    struct Case {
+        const char* name;
+        std::string place;
+        const char* userInBox;  // the remembered user name, when the store can still be read
+    };
+    const Case cases[] = {
+        {"StoreRoot", StoreRoot(), ""},
+        {"KeyDirectory", KeyDirectory(), "Alice01"},
+    };
+    simulator_->AddAccount({.userName = "Alice01", .password = "pa55word#1"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(StoreRoot());
+        std::filesystem::remove_all(KeyDirectory());
+        auto window = StartLoginWindow();
+        LogIn(*window, "Alice01", "pa55word#1");
+        ASSERT_EQ(ShownTexts(), std::vector<std::string>{});
+        window.reset();
+        const std::string& place = c.place;
+        std::filesystem::permissions(place, std::filesystem::perms::all);
+
+        auto next = StartLoginWindow();
+        ASSERT_EQ(ShownTexts().size(), 1u);
+        EXPECT_NE(ShownTexts()[0].find(place + " 不属于当前用户，或其他用户可以写入。"), std::string::npos)
+            << ShownTexts()[0];
+        EXPECT_EQ(next->UserNameBox()->text().toStdString(), c.userInBox);
+        EXPECT_EQ(next->PasswordBox()->text().toStdString(), "");
+        std::filesystem::permissions(place, std::filesystem::perms::owner_all);
+        MessageBox::ClearShown();
+    }
+}
+
 TEST_F(LoginWindowTest, FieldsPastTheEleventhAreIgnored) {
     auto window = StartLoginWindow();
     simulator_->ScriptReply("sign", "0.5|0.1|x|y|问题|123|赵六|zl@example.com|公告|900|普通|extra|more");

@@ -11,6 +11,7 @@
 
 #include "FreshClient.h"
 #include "UpdateTestSupport.h"
+#include "update/Installer.h"
 
 namespace lz {
 namespace {
@@ -180,6 +181,67 @@ TEST_F(StartupUpdateTest, EndsWhileTheEarlySignRequestHangs) {
     // request still out: the process ends, cleanly, without its answer.
     EXPECT_EQ(RunToEnd(), 0);
     EXPECT_EQ(Logged(), std::vector<std::string>{"login"});
+}
+
+// The real client trusting a publisher key of the build's own, against releases that
+// publisher signed with minisign: the version file's version goes all the way to the install.
+class SignedStartupUpdateTest : public StartupUpdateTest {
+protected:
+    void SetUp() override {
+        StartupUpdateTest::SetUp();
+        fs::remove(Program());
+        fs::copy_file(LANZETONG_SIGNED_CLIENT_PROBE, Program());
+        fs::permissions(Program(), fs::perms(0755));
+        programBytes_ = test::ReadBytes(Program());
+        ::setenv("LANZETONG_TEST_MARKER", Marker().c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("LANZETONG_TEST_MARKER");
+        StartupUpdateTest::TearDown();
+    }
+
+    fs::path Marker() const { return fs::path(dir_.path().toStdString()) / "marker"; }
+
+    // The program that stands in for the new version, with a data file, signed for version.
+    std::string Release(const std::string& version) const {
+        const std::string program = test::ReadBytes(LANZETONG_TEST_MARKER_PROGRAM);
+        return test::ZipArchive(
+            {{kExeName, program},
+             {std::string(kExeName) + ".minisig",
+              publisher_.Sign(program, SignedFileComment(kExeName, version))},
+             {"data.txt", "data " + version},
+             {"data.txt.minisig",
+              publisher_.Sign("data " + version, SignedFileComment("data.txt", version))}});
+    }
+
+    const test::MinisignTool publisher_{LANZETONG_PROBE_PUBLISHER_KEYS};
+};
+
+TEST_F(SignedStartupUpdateTest, NewerReleaseIsInstalledAndStarted) {
+    simulator_->PublishUpdate("版本号:1.10", Release("1.10"));
+    EXPECT_EQ(RunToEnd(), 0);
+    EXPECT_EQ(Logged(), std::vector<std::string>{});
+    ASSERT_TRUE(test::WaitForFile(Marker())) << "the new program was not started";
+    EXPECT_EQ(test::ReadBytes(Marker()), Program().string());
+    EXPECT_EQ(test::ReadBytes(Program()), test::ReadBytes(LANZETONG_TEST_MARKER_PROGRAM));
+    EXPECT_EQ(test::ReadBytes(programDir_ / "data.txt"), "data 1.10");
+}
+
+TEST_F(SignedStartupUpdateTest, OlderReleaseStartsNoUpdate) {
+    simulator_->PublishUpdate("版本号:0.9", Release("0.9"));
+    EXPECT_EQ(RunToEnd(), 0);
+    EXPECT_EQ(Logged(), std::vector<std::string>{"login"});
+    EXPECT_TRUE(simulator_->Requests("dezoz.zip").empty());
+    EXPECT_EQ(Names(programDir_), std::vector<std::string>{kExeName});
+    EXPECT_TRUE(test::ReadBytes(Program()) == programBytes_) << "the program file changed";
+}
+
+TEST_F(SignedStartupUpdateTest, OlderReleaseUnderANewerNumberIsRefused) {
+    simulator_->PublishUpdate("版本号:1.10", Release("0.9"));
+    EXPECT_EQ(RunToEnd(), 0);
+    EXPECT_EQ(Logged(), std::vector<std::string>{kUpdateFailed});
+    EXPECT_FALSE(fs::exists(Marker()));
+    ExpectProgramThatStarts();
 }
 
 }  // namespace

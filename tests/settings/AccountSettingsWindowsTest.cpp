@@ -7,6 +7,7 @@
 #include "settings/ProfileWindow.h"
 #include "settings/SecurityWindow.h"
 #include "support/Modal.h"
+#include "support/PlatformInput.h"
 #include "workflows/AccountPagesFixture.h"
 
 namespace lz::test {
@@ -122,6 +123,36 @@ TEST_F(AccountSettingsWindowsTest, ProfileWindowShowsTheAccountAndNoBoxMasks) {
     for (QLineEdit* box : window.findChildren<QLineEdit*>()) EXPECT_EQ(box->echoMode(), QLineEdit::Normal);
     SecurityWindow security;
     EXPECT_EQ(Control<QComboBox>(&security, "组合框_修改安全信息_新问题")->currentIndex(), -1);
+}
+
+TEST_F(AccountSettingsWindowsTest, PasswordWindowMasksBothNewPasswordBoxesAsTheLoginWindowDoes) {
+    ChangePasswordWindow window;
+    window.show();
+    TakeQueuedInput();
+    ASSERT_TRUE(window.windowHandle());
+    const std::string typed = "Secret88";
+    for (const char* name : {"编辑框_修改密码_新密码", "编辑框_修改密码_确认码"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = Box(&window, name);
+        QueueClick(box);
+        TakeQueuedInput();
+        ASSERT_TRUE(box->hasFocus());
+        for (const char c : typed) {
+            const QString text(QChar::fromLatin1(c));
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window.windowHandle(), QEvent::KeyPress, 0, Qt::NoModifier, text);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window.windowHandle(), QEvent::KeyRelease, 0, Qt::NoModifier, text);
+        }
+        TakeQueuedInput();
+        EXPECT_EQ(ui::EditText(box), typed);
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+        // What the screen shows is one mask character per character typed.
+        EXPECT_EQ(box->displayText().size(), static_cast<int>(typed.size()));
+        EXPECT_FALSE(box->displayText().contains(QStringLiteral("Secret")));
+    }
+    // The answer to the security question stays readable, as the design has it.
+    EXPECT_EQ(Box(&window, "编辑框_修改密码_安全答案")->echoMode(), QLineEdit::Normal);
 }
 
 struct PasswordCase {

@@ -93,6 +93,27 @@ TEST_P(SignatureTable, Verdict) {
 INSTANTIATE_TEST_SUITE_P(Signatures, SignatureTable, testing::ValuesIn(kSignatureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MinisignTest, TrustedCommentOfTheMinisignProgramIsGivenOnlyWhenValid) {
+    test::TempDir dir;
+    test::WriteBytes(dir.Path() / "program", kProgram);
+    const test::MinisignTool publisher;
+    const auto key = ParseMinisignPublicKey(publisher.PublicKeyLine());
+    ASSERT_TRUE(key);
+    std::string comment = "untouched";
+    EXPECT_EQ(VerifyMinisign(dir.Path() / "program", publisher.Sign(kProgram, "file:program version:1.2"),
+                             *key, &comment),
+              SignatureVerdict::Valid);
+    EXPECT_EQ(comment, "file:program version:1.2");
+
+    comment = "untouched";
+    EXPECT_EQ(
+        VerifyMinisign(dir.Path() / "program",
+                       test::WithFlippedTrustedComment(publisher.Sign(kProgram, "file:program version:1.2")),
+                       *key, &comment),
+        SignatureVerdict::BadTrustedComment);
+    EXPECT_EQ(comment, "untouched");
+}
+
 TEST(MinisignTest, KeyIdAloneIsNotTrusted) {
     // A forger who copies our key id into a signature of his own gets nowhere.
     test::TempDir dir;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 
 #include "UpdateTestSupport.h"
@@ -151,6 +153,31 @@ TEST(PackageUnpackerTest, DuplicateNamesAreRefused) {
 
     EXPECT_NE(UnpackPackage(root.Path() / "package.zip", target, {}), UnpackResult::Unpacked);
     EXPECT_TRUE(std::filesystem::is_empty(target));
+}
+
+TEST(PackageUnpackerTest, SizesOverTheBudgetAreRefusedBeforeAByteIsWritten) {
+    // The small file comes first: counting alone would have written it already.
+    test::TempDir root;
+    const auto target = root.Path() / "unpacked";
+    std::filesystem::create_directory(target);
+    test::WriteBytes(root.Path() / "package.zip",
+                     test::ZipArchive({{"small.txt", "small"}, {"zeros", std::string(256 * 1024, '\0')}}));
+    EXPECT_EQ(UnpackPackage(root.Path() / "package.zip", target, {10, 64 * 1024}), UnpackResult::TooLarge);
+    EXPECT_TRUE(std::filesystem::is_empty(target));
+}
+
+TEST(PackageUnpackerTest, BudgetIsTheFreeSpaceWhenThatIsLess) {
+    test::TempDir root;
+    constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t freeBefore = std::filesystem::space(root.Path()).available;
+    const std::uint64_t budget = InflationBudget(root.Path(), kNoLimit);
+    const std::uint64_t freeAfter = std::filesystem::space(root.Path()).available;
+    // Other programs write meanwhile; the budget lies between the two readings, give or take.
+    constexpr std::uint64_t kSlack = std::uint64_t{64} << 20;
+    EXPECT_LE(budget, std::max(freeBefore, freeAfter) + kSlack);
+    EXPECT_GE(budget + kSlack, std::min(freeBefore, freeAfter));
+    EXPECT_EQ(InflationBudget(root.Path(), 1000), 1000u);
+    EXPECT_EQ(InflationBudget(root.Path() / "absent", kNoLimit), 0u);
 }
 
 }  // namespace

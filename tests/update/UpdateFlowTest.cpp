@@ -13,6 +13,7 @@
 #include "sim/Simulator.h"
 #include "support/ManualClock.h"
 #include "ui/MessageBox.h"
+#include "update/Installer.h"
 #include "update/Platform.h"
 #include "update/StartupUpdate.h"
 
@@ -38,8 +39,11 @@ struct Keys {
     const fs::path& testRoot;
 };
 
+// The version the version file of the package table announces.
+constexpr const char* kTableVersion = "2.0";
+
 ZipEntry Signed(const MinisignSigner& signer, const std::string& name, const std::string& bytes) {
-    return {name + ".minisig", signer.Sign(bytes)};
+    return {name + ".minisig", signer.Sign(bytes, SignedFileComment(name, kTableVersion))};
 }
 
 struct PackageCase {
@@ -93,7 +97,8 @@ const PackageCase kPackageCases[] = {
      [](const Keys& k) {
          return std::vector<ZipEntry>{{kExeName, kFakeNewProgram},
                                       {std::string(kExeName) + ".minisig",
-                                       test::WithFlippedTrustedComment(k.trusted.Sign(kFakeNewProgram))}};
+                                       test::WithFlippedTrustedComment(k.trusted.Sign(
+                                           kFakeNewProgram, SignedFileComment(kExeName, kTableVersion)))}};
      },
      false,
      {kUpdateFailed}},
@@ -101,7 +106,8 @@ const PackageCase kPackageCases[] = {
      [](const Keys& k) {
          return std::vector<ZipEntry>{
              {kExeName, kFakeNewProgram},
-             {std::string(kExeName) + ".minisig", k.trusted.Sign(kFakeNewProgram, "timestamp:0", "Ed")}};
+             {std::string(kExeName) + ".minisig",
+              k.trusted.Sign(kFakeNewProgram, SignedFileComment(kExeName, kTableVersion), "Ed")}};
      },
      false,
      {kUpdateFailed}},
@@ -125,7 +131,9 @@ const PackageCase kPackageCases[] = {
      {kUpdateFailed}},
     {"SignatureOfADirectory",
      [](const Keys& k) {
-         return SignedProgramAnd(k, {{"skins/", ""}, {"skins.minisig", k.trusted.Sign("")}});
+         return SignedProgramAnd(
+             k, {{"skins/", ""},
+                 {"skins.minisig", k.trusted.Sign("", SignedFileComment("skins", kTableVersion))}});
      },
      false,
      {kUpdateFailed}},
@@ -368,6 +376,198 @@ TEST_F(UpdateFlow, TwoStartsInARowAfterAnUpdate) {
     EXPECT_EQ(test::Contents(root_.Path()), afterFirst);
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(simulator_.Requests("dezoz.zip").empty());
+}
+
+// Releases as a publisher makes them with the minisign program: each file signed with
+// -t "file:<name> version:<version>". The client runs 1.9; the version file announces
+// the row's version.
+enum class Outcome {
+    Installed,  // the new program runs
+    NoUpdate,   // start-up goes on, nothing is downloaded
+    Refused,    // the design's failure message, the program directory as it was
+};
+
+struct ReleaseCase {
+    const char* name;
+    const char* announced;
+    // The package, made with the publisher's key and the program to ship.
+    std::function<std::vector<ZipEntry>(const test::MinisignTool&, const std::string& program)> entries;
+    Outcome outcome;
+};
+
+ZipEntry SignedFor(const test::MinisignTool& key, const std::string& name, const std::string& bytes,
+                   const std::string& version) {
+    return {name + ".minisig", key.Sign(bytes, SignedFileComment(name, version))};
+}
+
+// The program, a data file and a library, all signed for the version.
+std::vector<ZipEntry> Release(const test::MinisignTool& key, const std::string& program,
+                              const std::string& version) {
+    return {{kExeName, program},
+            SignedFor(key, kExeName, program, version),
+            {"data.txt", "data " + version},
+            SignedFor(key, "data.txt", "data " + version, version),
+            {"lib/", ""},
+            {"lib/plugin.so", "plugin " + version},
+            SignedFor(key, "lib/plugin.so", "plugin " + version, version)};
+}
+
+std::vector<ZipEntry> WithProgramSignature(std::vector<ZipEntry> entries, std::string signature) {
+    for (ZipEntry& entry : entries) {
+        if (entry.name == std::string(kExeName) + ".minisig") entry.bytes = std::move(signature);
+    }
+    return entries;
+}
+
+const ReleaseCase kReleaseCases[] = {
+    {"RightPackage", "1.10", [](auto& key, auto& program) { return Release(key, program, "1.10"); },
+     Outcome::Installed},
+    {"Downgrade", "1.8", [](auto& key, auto& program) { return Release(key, program, "1.8"); },
+     Outcome::NoUpdate},
+    {"SameVersion", "1.9", [](auto& key, auto& program) { return Release(key, program, "1.9"); },
+     Outcome::NoUpdate},
+    {"OldReleaseUnderANewNumber", "1.10",
+     [](auto& key, auto& program) { return Release(key, program, "1.8"); }, Outcome::Refused},
+    {"NameSwap", "1.10",
+     [](auto& key, auto&) {
+         // The data file, with its own valid signature, shipped as the program.
+         return std::vector<ZipEntry>{{kExeName, "data 1.10"},
+                                      {std::string(kExeName) + ".minisig",
+                                       key.Sign("data 1.10", SignedFileComment("data.txt", "1.10"))}};
+     },
+     Outcome::Refused},
+    {"NewPath", "1.10",
+     [](auto& key, auto& program) {
+         // A file the release signed, under a path it never had.
+         std::vector<ZipEntry> entries = Release(key, program, "1.10");
+         entries.push_back({"lib/evil.so", "plugin 1.10"});
+         entries.push_back(
+             {"lib/evil.so.minisig", key.Sign("plugin 1.10", SignedFileComment("lib/plugin.so", "1.10"))});
+         return entries;
+     },
+     Outcome::Refused},
+    {"MixedReleases", "1.10",
+     [](auto& key, auto& program) {
+         std::vector<ZipEntry> entries = Release(key, program, "1.10");
+         entries.push_back({"old.txt", "from 1.8"});
+         entries.push_back(SignedFor(key, "old.txt", "from 1.8", "1.8"));
+         return entries;
+     },
+     Outcome::Refused},
+    {"DefaultTrustedComment", "1.10",
+     [](auto& key, auto& program) {
+         // minisign's own comment without -t: a time stamp and the bare file name.
+         return WithProgramSignature(
+             Release(key, program, "1.10"),
+             key.Sign(program, "timestamp:1700000000\tfile:" + std::string(kExeName)));
+     },
+     Outcome::Refused},
+    {"EmptyTrustedComment", "1.10",
+     [](auto& key, auto& program) {
+         return WithProgramSignature(Release(key, program, "1.10"), key.Sign(program, ""));
+     },
+     Outcome::Refused},
+    {"TrustedCommentWithMore", "1.10",
+     [](auto& key, auto& program) {
+         return WithProgramSignature(Release(key, program, "1.10"),
+                                     key.Sign(program, SignedFileComment(kExeName, "1.10") + " beta"));
+     },
+     Outcome::Refused},
+    {"TrustedCommentAlteredToTheNewVersion", "1.10",
+     [](auto& key, auto& program) {
+         // An old release's signature whose comment is rewritten for the announced version.
+         std::string signature = key.Sign(program, SignedFileComment(kExeName, "1.8"));
+         signature.replace(signature.find("version:1.8"), 11, "version:1.10");
+         return WithProgramSignature(Release(key, program, "1.10"), signature);
+     },
+     Outcome::Refused},
+    {"TrustedCommentByteFlipped", "1.10",
+     [](auto& key, auto& program) {
+         return WithProgramSignature(
+             Release(key, program, "1.10"),
+             test::WithFlippedTrustedComment(key.Sign(program, SignedFileComment(kExeName, "1.10"))));
+     },
+     Outcome::Refused},
+};
+
+void PrintTo(const ReleaseCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ReleaseTable : public UpdateFlow, public testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ReleaseTable, ProgramDirectoryAfterwards) {
+    const ReleaseCase& row = GetParam();
+    const test::MinisignTool publisher;
+    const std::vector<ZipEntry> entries =
+        row.entries(publisher, test::ReadBytes(LANZETONG_TEST_MARKER_PROGRAM));
+    simulator_.PublishUpdate(std::string("版本号:") + row.announced, test::ZipArchive(entries));
+    const DirectoryContents before = test::Contents(root_.Path());
+    UpdatePlan plan = Plan();
+    plan.clientVersion = "1.9";
+    plan.trustedKey = publisher.PublicKeyLine();
+
+    const bool startUpGoesOn = StartUp(plan);
+
+    if (row.outcome == Outcome::NoUpdate) {
+        EXPECT_TRUE(startUpGoesOn);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(ends_, 0);
+        EXPECT_TRUE(simulator_.Requests("dezoz.zip").empty());
+        EXPECT_EQ(test::Contents(root_.Path()), before);
+        return;
+    }
+    EXPECT_FALSE(startUpGoesOn);
+    EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(simulator_.Requests("dezoz.zip").size(), 1u);
+    if (row.outcome == Outcome::Refused) {
+        EXPECT_EQ(Messages(), std::vector<std::string>{kUpdateFailed});
+        EXPECT_EQ(test::Contents(root_.Path()), before);
+        EXPECT_FALSE(fs::exists(marker_));
+        return;
+    }
+    EXPECT_TRUE(Messages().empty());
+    ASSERT_TRUE(test::WaitForFile(marker_)) << "the new program was not started";
+    DirectoryContents expected = before;
+    expected["app/" + std::string(kExeName)] = entries[0].bytes;
+    expected["app/data.txt"] = "data 1.10";
+    expected["app/lib"] = "dir";
+    expected["app/lib/plugin.so"] = "plugin 1.10";
+    expected["marker"] = (programDir_ / kExeName).string();
+    EXPECT_EQ(test::Contents(root_.Path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, ReleaseTable, testing::ValuesIn(kReleaseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateFlow, MoveThatFailsMidwayPutsEveryFileBack) {
+    // "z.txt" is a directory here, so the package's file of that name cannot take its place
+    // after every file before it in name order has.
+    fs::create_directory(programDir_ / "z.txt");
+    test::WriteBytes(programDir_ / "z.txt" / "inside.txt", "kept");
+    test::WriteBytes(programDir_ / "a.txt", "old a");
+    const std::string runnable = test::ReadBytes(LANZETONG_TEST_MARKER_PROGRAM);
+    std::vector<ZipEntry> entries = {{kExeName, runnable}, Signed(trusted_, kExeName, runnable)};
+    for (const auto& [name, bytes] :
+         std::vector<std::pair<std::string, std::string>>{{"a.txt", "new a"},
+                                                          {"b.txt", "new b"},
+                                                          {"data.txt", "new data"},
+                                                          {"skins/blue.txt", "blue"},
+                                                          {"z.txt", "new z"}}) {
+        entries.push_back({name, bytes});
+        entries.push_back(Signed(trusted_, name, bytes));
+    }
+    simulator_.PublishUpdate("版本号:2.0", test::ZipArchive(entries));
+    const DirectoryContents before = test::Contents(root_.Path());
+
+    EXPECT_FALSE(StartUp(Plan()));
+
+    EXPECT_EQ(ends_, 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{kUpdateFailed});
+    // The replaced files have their old bytes, the new ones and the new directory are gone,
+    // the program file is the previous one under its own name.
+    EXPECT_EQ(test::Contents(root_.Path()), before);
+    EXPECT_FALSE(fs::exists(marker_));
 }
 
 }  // namespace

@@ -108,9 +108,38 @@ std::string MinisignSigner::Sign(std::string_view bytes, std::string_view truste
            "\ntrusted comment: " + std::string(trustedComment) + "\n" + Base64(global) + "\n";
 }
 
+MinisignTool::MinisignTool(fs::path keyDirectory) : keys_(std::move(keyDirectory)) {}
+
+MinisignTool::MinisignTool() : keys_(made_.Path()) {
+    const fs::path& dir = keys_;
+    if (RunAndWait({"minisign", "-G", "-W", "-q", "-p", (dir / "minisign.pub").string(), "-s",
+                    (dir / "minisign.key").string()},
+                   dir) != 0) {
+        throw std::runtime_error("minisign -G failed: is the minisign program installed?");
+    }
+}
+
+std::string MinisignTool::PublicKeyLine() const {
+    // The second line of the public key file.
+    const std::string file = ReadBytes(keys_ / "minisign.pub");
+    const size_t start = file.find('\n') + 1;
+    return file.substr(start, file.find('\n', start) - start);
+}
+
+std::string MinisignTool::Sign(std::string_view bytes, std::string_view trustedComment) const {
+    TempDir scratch;
+    const fs::path file = scratch.Path() / "file";
+    WriteBytes(file, bytes);
+    if (RunAndWait({"minisign", "-S", "-q", "-s", (keys_ / "minisign.key").string(), "-m", file.string(),
+                    "-t", std::string(trustedComment)},
+                   scratch.Path()) != 0) {
+        throw std::runtime_error("minisign -S failed");
+    }
+    return ReadBytes(file.string() + ".minisig");
+}
+
 std::string WithFlippedTrustedComment(std::string signature) {
-    const size_t at =
-        signature.find("trusted comment: timestamp:") + std::string_view("trusted comment: ").size();
+    const size_t at = signature.find("\ntrusted comment: ") + std::string_view("\ntrusted comment: ").size();
     signature[at] ^= 0x01;
     return signature;
 }

@@ -48,6 +48,24 @@ private:
     std::string secretKey_;
 };
 
+// A publisher's key made with the minisign program itself, which also signs, as a
+// publisher signs a release: minisign -S -m <file> -t <trusted comment>.
+class MinisignTool {
+public:
+    // A fresh key pair.
+    MinisignTool();
+    // The pair minisign.pub and minisign.key (without a password) in the directory.
+    explicit MinisignTool(std::filesystem::path keyDirectory);
+    // The base64 line of minisign.pub.
+    std::string PublicKeyLine() const;
+    // The .minisig file's text for these bytes.
+    std::string Sign(std::string_view bytes, std::string_view trustedComment) const;
+
+private:
+    TempDir made_;
+    std::filesystem::path keys_;
+};
+
 // The same signature with one byte of the trusted comment changed.
 std::string WithFlippedTrustedComment(std::string signature);
 

@@ -11,6 +11,7 @@
 #include "sim/Simulator.h"
 #include "support/ManualClock.h"
 #include "ui/MessageBox.h"
+#include "update/Installer.h"
 #include "update/Platform.h"
 #include "update/UpdateWindow.h"
 
@@ -39,7 +40,8 @@ protected:
                 sim::LoopbackAddress(simulator_.Port(sim::Role::Update)),
                 "1.0",
                 signer_.PublicKeyLine(),
-                {}};
+                {},
+                "2.0"};
     }
 
     // What the version check leaves before it opens the window.
@@ -110,7 +112,7 @@ TEST_F(UpdateWindowTest, ClosingTheWindowDuringTheDownloadEndsNothingAndKeepsNoP
 TEST_F(UpdateWindowTest, PackageLeftByAnEarlierAttemptIsInstalledWithoutDownloading) {
     MoveProgramAside();
     const std::string program = "left-over program";
-    const std::string signature = signer_.Sign(program);
+    const std::string signature = signer_.Sign(program, SignedFileComment(kExeName, "2.0"));
     test::WriteBytes(
         root_.Path() / "dezoz.zip",
         test::ZipArchive({{kExeName, program}, {std::string(kExeName) + ".minisig", signature}}));
