@@ -20,6 +20,14 @@ int PortFromEnv(const char* name, int fallback) {
     return (port > 0 && port < 65536) ? static_cast<int>(port) : fallback;
 }
 
+std::string SchemeFromEnv(const char* name) {
+    const std::string value = Env(name, "");
+    if (value.empty()) return "http";
+    std::string lower;
+    for (char c : value) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower == "http" ? "http" : "https";
+}
+
 }  // namespace
 
 void ServerConfig::SetHost(const std::string& newHost) {
@@ -62,6 +70,14 @@ ServerConfig::Ports Ports() {
 }
 
 std::string UpdateBase() { return Env("LANZETONG_UPDATE_BASE", ""); }
+
+std::string Scheme() {
+    return SchemeFromEnv("LANZETONG_SCHEME");
+}
+
+std::string CaFile() {
+    return Env("LANZETONG_CA_FILE", "");
+}
 
 std::string NumberSegmentService() { return Env("LANZETONG_NUMBER_SEGMENT_URL", ""); }
 

@@ -58,6 +58,7 @@ void Fetch(HttpRequest& request, const std::string& url, int timeoutMs) {
     // Calls come in bursts to the same few ports: a connection left open by the last call
     // of this thread saves the next one its connect.
     request.KeepConnections();
+    TrustServerCertificates(request);
     request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
     request.Open("GET", url, false);
     request.Send();
@@ -73,6 +74,8 @@ CallFailure FailureOf(const HttpRequest& request) {
             return CallFailure::kNoAnswer;
         case HttpRequest::Outcome::kBroken:
             return CallFailure::kBrokenReply;
+        case HttpRequest::Outcome::kCertificateRejected:
+            return CallFailure::kBadCertificate;
     }
     // The platform answers every method with status 200; anything else comes from a server
     // or proxy that failed, whatever text it sent along.
@@ -109,7 +112,7 @@ const std::string& BaseFor(std::string_view method) {
 
 std::string ServiceUrl(std::string_view method, std::string_view user, std::string_view password,
                        const ServiceParams& params) {
-    std::string url = "http://";
+    std::string url = ServerConfig::Instance().scheme + "://";
     url += BaseFor(method);
     url += "/";
     url += method;
@@ -130,6 +133,10 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
     return url;
 }
 
+void TrustServerCertificates(HttpRequest& request) {
+    request.SetCaFile(ServerConfig::Instance().caFile);
+}
+
 std::string FetchText(HttpRequest& request, const std::string& url) {
     return FetchAnswer(request, url, kServiceTimeoutMs).text;
 }
@@ -147,9 +154,14 @@ std::string ServiceCall(HttpRequest& request, std::string_view method, const Ser
     return ServiceCallAnswer(request, method, params).text;
 }
 
+ServiceAnswer ServiceCallAsAnswer(HttpRequest& request, std::string_view method, std::string_view user,
+                                  std::string_view password, const ServiceParams& params) {
+    return FetchAnswer(request, ServiceUrl(method, user, password, params), kServiceTimeoutMs);
+}
+
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
                           std::string_view password, const ServiceParams& params) {
-    return FetchText(request, ServiceUrl(method, user, password, params));
+    return ServiceCallAsAnswer(request, method, user, password, params).text;
 }
 
 std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params) {
