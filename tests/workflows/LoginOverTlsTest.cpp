@@ -2,6 +2,7 @@
 // with a certificate made for the test, and the client is pointed at it through its
 // settings. A certificate the client cannot trust gets nothing: no version check, no early
 // sign request, no login, and the user is told why.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 
 #include "app/LoginWindow.h"
 #include "app/NoticeWindow.h"
+#include "app/RegisterWindow.h"
 #include "service/AccountState.h"
 #include "sim/ClientEnvironment.h"
 #include "sim/Simulator.h"
@@ -94,6 +96,38 @@ TEST_P(LoginOverTlsTest, LoginGoesThroughOnlyWithATrustedCertificate) {
         EXPECT_EQ(Messages(), std::vector<std::string>{"登录：证书无效"});
         EXPECT_EQ(AccountState::Instance().Credentials().userName, "");
         EXPECT_TRUE(simulator_->Requests().empty()) << simulator_->Requests().front().MaskedPath();
+    }
+}
+
+TEST_P(LoginOverTlsTest, RegistrationGoesThroughOnlyWithATrustedCertificate) {
+    LoginWindow login([](QWidget*) {});
+    test::RunStartupToTheEnd(login);
+    login.show();
+    auto watch = test::WhenModalOpens<RegisterWindow>([](RegisterWindow* window) {
+        auto set = [window](const char* name, const char* text) {
+            Control<QLineEdit>(window, name)->setText(QString::fromUtf8(text));
+        };
+        set("编辑框_用户名", "newuser01");
+        set("编辑框_密码", "secret12");
+        set("编辑框_确认密码", "secret12");
+        set("编辑框_联系QQ", "123456789");
+        set("编辑框_真实姓名", "张三");
+        set("编辑框_支付宝", "zhangsan@example.com");
+        set("编辑框_安全答案", "蓝色");
+        Control<QComboBox>(window, "组合框_安全问题")->setCurrentIndex(1);
+        window->activateWindow();
+        test::QueueClick(Control<QPushButton>(window, "按钮_注册"));
+        test::TakeQueuedInput();
+        if (window->isVisible()) window->reject();
+    });
+    Control<QPushButton>(&login, "按钮_注册账户")->click();
+
+    if (GetParam().loggedIn) {
+        EXPECT_EQ(Messages(), std::vector<std::string>{"注册成功"});
+        EXPECT_EQ(simulator_->Requests("ZC").size(), 1u);
+    } else {
+        EXPECT_EQ(Messages(), std::vector<std::string>{"注册：证书无效"});
+        EXPECT_TRUE(simulator_->Requests().empty());
     }
 }
 
