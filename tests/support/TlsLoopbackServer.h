@@ -33,6 +33,9 @@ public:
     TlsLoopbackServer(const TlsLoopbackServer&) = delete;
     TlsLoopbackServer& operator=(const TlsLoopbackServer&) = delete;
 
+    // The server's TLS settings, to be changed before the first connection.
+    SSL_CTX* Context() const { return server_.ssl_context(); }
+
     std::string Url(std::string_view path) const {
         return "https://" + host_ + ":" + std::to_string(port_) + std::string(path);
     }
