@@ -20,14 +20,6 @@ int PortFromEnv(const char* name, int fallback) {
     return (port > 0 && port < 65536) ? static_cast<int>(port) : fallback;
 }
 
-std::string SchemeFromEnv(const char* name) {
-    const std::string value = Env(name, "");
-    if (value.empty()) return "http";
-    std::string lower;
-    for (char c : value) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    return lower == "http" ? "http" : "https";
-}
-
 }  // namespace
 
 void ServerConfig::SetHost(const std::string& newHost) {
@@ -72,7 +64,9 @@ ServerConfig::Ports Ports() {
 std::string UpdateBase() { return Env("LANZETONG_UPDATE_BASE", ""); }
 
 std::string Scheme() {
-    return SchemeFromEnv("LANZETONG_SCHEME");
+    std::string value = Env("LANZETONG_SCHEME", "");
+    for (char& c : value) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return (value.empty() || value == "http") ? "http" : "https";
 }
 
 std::string CaFile() {
