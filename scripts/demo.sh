@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Builds the client and the platform simulator, starts the simulator with demo data on
 # loopback and opens the client against it. The simulator stops when the client ends.
+# With --tls (or LANZETONG_DEMO_TLS=1) everything goes over HTTPS: a CA and a certificate
+# for 127.0.0.1 are made at start in a private temporary directory, the simulator serves
+# that certificate and the client trusts that CA alone; the directory goes with the demo.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LANZETONG_BUILD_DIR:-$root/build}"
 offset="${LANZETONG_DEMO_PORT_OFFSET:-20000}"
+tls="${LANZETONG_DEMO_TLS:-0}"
+for arg in "$@"; do
+  case "$arg" in
+    --tls) tls=1 ;;
+    *) echo "usage: $0 [--tls]" >&2; exit 2 ;;
+  esac
+done
 
 "$root/scripts/build.sh"
 
@@ -14,10 +24,20 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "${QT_QPA_PLATFORM:-}" !
   exit 1
 fi
 
-"$build/sim/lanzetong-sim" --demo --port-offset "$offset" &
+sim_options=(--port-offset "$offset")
+certificates=""
+sim_pid=""
+trap '[[ -n "$sim_pid" ]] && kill "$sim_pid" 2>/dev/null; [[ -n "$certificates" ]] && rm -rf "$certificates"; true' EXIT
+if [[ "$tls" == 1 ]]; then
+  certificates="$(mktemp -d)"
+  "$root/scripts/demo-certificates.sh" "$certificates"
+  sim_options+=(--tls "$certificates/server.pem" "$certificates/server.key")
+  export LANZETONG_CA_FILE="$certificates/ca.pem"
+fi
+
+"$build/sim/lanzetong-sim" --demo "${sim_options[@]}" &
 sim_pid=$!
-trap 'kill "$sim_pid" 2>/dev/null || true' EXIT
-eval "$("$build/sim/lanzetong-sim" --port-offset "$offset" --print-env)"
+eval "$("$build/sim/lanzetong-sim" "${sim_options[@]}" --print-env)"
 for _ in $(seq 100); do
   if (exec 3<>"/dev/tcp/127.0.0.1/$LANZETONG_PORT_ACCOUNT") 2>/dev/null; then break; fi
   sleep 0.1
@@ -29,6 +49,7 @@ if ! kill -0 "$sim_pid" 2>/dev/null; then
 fi
 
 echo
+if [[ "$tls" == 1 ]]; then echo "Over HTTPS, trusting only the demo's own CA ($LANZETONG_CA_FILE)"; fi
 echo "Demo account: user name demo01, password demo123456"
 echo "(after the first login the client remembers them)"
 echo

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   qt6-base-private-dev  # tests feed input through the window-system queue, as a platform does
   libcurl4-openssl-dev libzip-dev libsodium-dev libcpp-httplib-dev
+  libssl-dev openssl  # HTTPS: the simulator's TLS (cpp-httplib), test and demo certificates
   libgtest-dev libgmock-dev
   xvfb xauth fonts-wqy-microhei
   minisign

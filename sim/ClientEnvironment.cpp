@@ -6,13 +6,15 @@ std::string LoopbackAddress(int port) {
     return std::string(kLoopbackHost) + ":" + std::to_string(port);
 }
 
-std::string NumberSegmentUrl(int port) {
-    return "http://" + LoopbackAddress(port) + "/" + std::string(kNumberSegmentMethod) + "?tel=";
+std::string NumberSegmentUrl(int port, bool tls) {
+    return (tls ? "https://" : "http://") + LoopbackAddress(port) + "/" + std::string(kNumberSegmentMethod) +
+           "?tel=";
 }
 
-std::vector<std::pair<std::string, std::string>> ClientEnvironment(const std::function<int(Role)>& portOf) {
+std::vector<std::pair<std::string, std::string>> ClientEnvironment(const std::function<int(Role)>& portOf,
+                                                                   bool tls) {
     auto port = [&portOf](Role role) { return std::to_string(portOf(role)); };
-    return {
+    std::vector<std::pair<std::string, std::string>> environment = {
         {"LANZETONG_HOST", std::string(kLoopbackHost)},
         {"LANZETONG_PORT_ACCOUNT", port(Role::Account)},
         {"LANZETONG_PORT_PROJECT", port(Role::Project)},
@@ -25,9 +27,11 @@ std::vector<std::pair<std::string, std::string>> ClientEnvironment(const std::fu
         // The platform serves withdrawals on the poll port.
         {"LANZETONG_PORT_WITHDRAW", port(Role::Poll)},
         {"LANZETONG_PORT_QR", port(Role::Qr)},
-        {"LANZETONG_UPDATE_BASE", LoopbackAddress(portOf(Role::Update))},
-        {"LANZETONG_NUMBER_SEGMENT_URL", NumberSegmentUrl(portOf(Role::NumberSegment))},
+        {"LANZETONG_UPDATE_BASE", (tls ? "https://" : "") + LoopbackAddress(portOf(Role::Update))},
+        {"LANZETONG_NUMBER_SEGMENT_URL", NumberSegmentUrl(portOf(Role::NumberSegment), tls)},
     };
+    if (tls) environment.emplace_back("LANZETONG_SCHEME", "https");
+    return environment;
 }
 
 }  // namespace lz::sim

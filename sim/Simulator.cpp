@@ -52,7 +52,16 @@ Simulator::~Simulator() {
 }
 
 std::unique_ptr<httplib::Server> Simulator::MakeServer(Role role) {
-    auto made = std::make_unique<httplib::Server>();
+    std::unique_ptr<httplib::Server> made;
+    if (options_.tls) {
+        made = std::make_unique<httplib::SSLServer>(options_.tls->certificateFile.c_str(),
+                                                    options_.tls->keyFile.c_str());
+        if (!made->is_valid())
+            throw std::runtime_error("cannot serve TLS with certificate " + options_.tls->certificateFile +
+                                     " and key " + options_.tls->keyFile);
+    } else {
+        made = std::make_unique<httplib::Server>();
+    }
     httplib::Server& server = *made;
     server.new_task_queue = [] { return new ConnectionThreads; };
     server.set_keep_alive_timeout(kKeepAliveSeconds);

@@ -50,12 +50,20 @@ struct LoggedRequest {
     std::string MaskedPath() const;
 };
 
+// A server certificate (PEM, its chain after it) and its private key (PEM).
+struct TlsFiles {
+    std::string certificateFile;
+    std::string keyFile;
+};
+
 struct SimOptions {
     // Load the demo accounts, notice and service QQ.
     bool demoData = false;
     // Listen on each role's default port plus this offset; without it every role gets a
     // free port chosen by the system.
     std::optional<int> portOffset;
+    // Every port speaks HTTPS with this certificate instead of plain HTTP.
+    std::optional<TlsFiles> tls;
     // Called on the serving thread for every request, after it is logged and before it
     // is answered.
     std::function<void(const LoggedRequest&)> onRequest;
@@ -66,7 +74,7 @@ struct SimOptions {
 // or destruction. All members are thread-safe.
 class Simulator {
 public:
-    // Throws std::runtime_error when a port cannot be bound.
+    // Throws std::runtime_error when a port cannot be bound, or the TLS files cannot be used.
     explicit Simulator(SimOptions options = {});
     ~Simulator();
     Simulator(const Simulator&) = delete;

@@ -37,11 +37,14 @@ struct Arguments {
     std::vector<std::pair<std::string, std::chrono::seconds>> slowMethods;
     // How many projects the catalogue lists; the usual catalogue without it.
     std::optional<int> projects;
+    // Every port speaks HTTPS with this certificate and key.
+    std::optional<lz::sim::TlsFiles> tls;
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: lanzetong-sim [--port-offset N] [--demo] [--send-result-delay S] [--send-fails] [--hang METHOD]...\n"
-           "                     [--slow METHOD:SECONDS]... [--projects N] [--print-env]\n"
+    out << "usage: lanzetong-sim [--port-offset N] [--demo] [--send-result-delay S] [--send-fails] [--hang "
+           "METHOD]...\n"
+           "                     [--slow METHOD:SECONDS]... [--projects N] [--tls CERT KEY] [--print-env]\n"
            "  --port-offset N  listen on each platform port + N (default "
         << kDefaultPortOffset
         << ")\n"
@@ -51,7 +54,10 @@ void PrintUsage(std::ostream& out) {
            "  --hang METHOD    accept requests of METHOD (sign, dezoz.txt, ...) and never answer them\n"
            "  --slow METHOD:SECONDS  answer requests of METHOD only SECONDS (0 to 86400) after they came\n"
            "  --projects N     the catalogue lists N projects (1 to 1000000) instead of 2100\n"
-           "  --print-env      print the client's environment as export lines and exit\n";
+           "  --tls CERT KEY   speak HTTPS on every port, with the certificate CERT (PEM, chain after it)\n"
+           "                   and its private key KEY (PEM)\n"
+           "  --print-env      print the client's environment as export lines and exit (over https\n"
+           "                   with --tls; add LANZETONG_CA_FILE for a CA of your own)\n";
 }
 
 std::optional<int> ParseOffset(std::string_view text) {
@@ -132,6 +138,9 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
                 return std::nullopt;
             }
             arguments.projects = *count;
+        } else if (arg == "--tls" && i + 2 < argc) {
+            arguments.tls = lz::sim::TlsFiles{argv[i + 1], argv[i + 2]};
+            i += 2;
         } else if (arg == "--print-env") {
             arguments.printEnv = true;
         } else if (arg == "--port-offset" && i + 1 < argc) {
@@ -148,8 +157,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
     return arguments;
 }
 
-void PrintEnvironment(const std::function<int(lz::sim::Role)>& portOf) {
-    for (const auto& [name, value] : lz::sim::ClientEnvironment(portOf)) {
+void PrintEnvironment(const std::function<int(lz::sim::Role)>& portOf, bool tls) {
+    for (const auto& [name, value] : lz::sim::ClientEnvironment(portOf, tls)) {
         std::cout << "export " << name << "=" << value << "\n";
     }
 }
@@ -173,7 +182,8 @@ int main(int argc, char** argv) {
     }
     if (arguments->printEnv) {
         int offset = arguments->portOffset;
-        PrintEnvironment([offset](lz::sim::Role role) { return lz::sim::DefaultPort(role) + offset; });
+        PrintEnvironment([offset](lz::sim::Role role) { return lz::sim::DefaultPort(role) + offset; },
+                         arguments->tls.has_value());
         return 0;
     }
 
@@ -188,6 +198,7 @@ int main(int argc, char** argv) {
     lz::sim::SimOptions options;
     options.demoData = arguments->demo;
     options.portOffset = arguments->portOffset;
+    options.tls = arguments->tls;
     // Only the masked path is printed: the log on screen must not show passwords.
     options.onRequest = [&printMutex](const lz::sim::LoggedRequest& request) {
         std::lock_guard lock(printMutex);
@@ -208,12 +219,13 @@ int main(int argc, char** argv) {
             std::lock_guard lock(printMutex);
             std::cout << "lanzetong-sim listening:\n";
             for (lz::sim::Role role : lz::sim::kAllRoles) {
-                std::cout << "  " << lz::sim::RoleName(role) << "\thttp://"
+                std::cout << "  " << lz::sim::RoleName(role) << (options.tls ? "\thttps://" : "\thttp://")
                           << lz::sim::LoopbackAddress(simulator.Port(role)) << "\n";
             }
             if (arguments->demo) std::cout << "demo accounts: demo01 (normal), shop01 (merchant)\n";
             std::cout << "client environment:\n";
-            PrintEnvironment([&simulator](lz::sim::Role role) { return simulator.Port(role); });
+            PrintEnvironment([&simulator](lz::sim::Role role) { return simulator.Port(role); },
+                             options.tls.has_value());
             std::cout << "stop with Ctrl+C" << std::endl;
         }
         int signal = 0;

@@ -19,9 +19,14 @@ ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams&
 
 std::string CallServiceAs(std::string_view method, std::string_view user, std::string_view password,
                           const ServiceParams& params) {
+    return CallServiceAsForAnswer(method, user, password, params).text;
+}
+
+ServiceAnswer CallServiceAsForAnswer(std::string_view method, std::string_view user,
+                                     std::string_view password, const ServiceParams& params) {
     return ui::RunWithoutFreezing([&] {
         HttpRequest request;
-        return ServiceCallAs(request, method, user, password, params);
+        return ServiceCallAsAnswer(request, method, user, password, params);
     });
 }
 

@@ -21,5 +21,8 @@ ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams&
 // With credentials that are being typed (login, registration).
 std::string CallServiceAs(std::string_view method, std::string_view user, std::string_view password,
                           const ServiceParams& params = {});
+// The same, telling a call the server never answered from one it answered.
+ServiceAnswer CallServiceAsForAnswer(std::string_view method, std::string_view user,
+                                     std::string_view password, const ServiceParams& params = {});
 
 }  // namespace lz

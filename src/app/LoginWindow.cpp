@@ -37,6 +37,8 @@ namespace {
 constexpr const char* kClientVersion = "1.0";
 constexpr const char* kMerchantKind = "商户";
 constexpr int kLeftoverTimerMs = 100;
+// Worded as the main window's failure note words a refused certificate.
+constexpr const char* kCertificateRejected = "登录：证书无效";
 // Off in distribution packages, whose files belong to the package manager.
 constexpr bool kSelfUpdate = LANZETONG_SELF_UPDATE;
 
@@ -106,6 +108,8 @@ void LoginWindow::Start() {
     if (const std::string problem = settings_->Prepare(); !problem.empty())
         ui::MessageBox::Info(problem, this);
 
+    config.scheme = Settings::Scheme();
+    config.caFile = Settings::CaFile();
     config.ports = Settings::Ports();
     config.SetHost(Settings::Host());
     config.numberSegmentService = Settings::NumberSegmentService();
@@ -250,7 +254,13 @@ void LoginWindow::Login() {
         return;
     }
 
-    const std::string reply = CallServiceAs("sign", userName, password);
+    const ServiceAnswer answer = CallServiceAsForAnswer("sign", userName, password);
+    if (answer.failure == CallFailure::kBadCertificate) {
+        // Nothing went to a server that could not prove who it is; the user must know why.
+        ui::MessageBox::Info(kCertificateRejected, this);
+        return;
+    }
+    const std::string& reply = answer.text;
     const auto fields = ServiceReply::Fields(reply);
     if (fields.size() < 11) {
         ui::MessageBox::Info(reply, this);

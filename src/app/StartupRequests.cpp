@@ -42,6 +42,7 @@ void StartupRequests::Run() {
 
 std::optional<std::string> StartupRequests::Fetch(HttpRequest& request, const std::string& url) {
     // The transfer runs in the background so that this thread can break it off on demand.
+    TrustServerCertificates(request);
     request.SetTimeouts(kTimeoutMs, kTimeoutMs, kTimeoutMs, kTimeoutMs);
     request.Open("GET", url, true);
     request.Send();

@@ -26,6 +26,10 @@ struct TransferProgress {
     curl_off_t lastUploaded = -1;
     bool timedOut = false;
     bool tooLarge = false;
+    // A request of the transfer went to an https URL; a later hop to http is refused.
+    bool wentSecure = false;
+    bool leftSecure = false;
+    CURL* handle = nullptr;
     ResponseHeaderBlock header;
     std::string body;
 };
@@ -76,6 +80,17 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 int OnRequestStart(void* user, char*, char*, int, int) {
     TransferProgress& progress = ProgressOf(user);
+    // Called before each request of a redirect chain, once its connection is there and
+    // before anything of the request goes out: what was asked over TLS never follows a
+    // redirect into the clear, wherever the chain began.
+    char* url = nullptr;
+    curl_easy_getinfo(progress.handle, CURLINFO_EFFECTIVE_URL, &url);
+    const bool secure = url && IsHttpsUrl(url);
+    if (progress.wentSecure && !secure) {
+        progress.leftSecure = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+    progress.wentSecure = progress.wentSecure || secure;
     progress.requestStarted = true;
     progress.MarkActivity();
     return CURL_PREREQFUNC_OK;
@@ -128,7 +143,7 @@ CurlTransfer::CurlTransfer() {
     // and signals would hit whatever thread happens to run.
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    tls_.emplace(easy_);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, HttpRequest::kMaxRedirects);
     curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     // The path goes out exactly as built: no removal of "." and ".." segments.
@@ -230,6 +245,7 @@ void CurlTransfer::Send(std::optional<std::string> body, bool async) {
         Finish(CURLE_OUT_OF_MEMORY, {});
         return;
     }
+    progress_->handle = active_;
     // A background transfer runs on a thread of its own, and no two threads may use one
     // thread's connections at once. A fresh transfer stays out of the pool too: a redirect
     // it follows could otherwise still take an idle connection from there.
@@ -300,6 +316,8 @@ void CurlTransfer::Configure(std::optional<std::string> body) {
 
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION,
                      OptionValue(HttpRequest::kOptionEnableRedirects) != 0 ? 1L : 0L);
+    tls_->Apply(easy_, url_, caFile_);
+    // Only a caller's explicit option turns a check off again.
     const long certErrors = OptionValue(HttpRequest::kOptionSslErrorIgnoreFlags);
     const bool trustAnyIssuer = (certErrors & (kCertUnknownIssuer | kCertWrongUsage | kCertExpired)) != 0;
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, trustAnyIssuer ? 0L : 1L);
@@ -380,6 +398,8 @@ int CurlTransfer::RunToCompletion() {
     // Our own aborts say why they happened.
     if (progress_->timedOut) return CURLE_OPERATION_TIMEDOUT;
     if (progress_->tooLarge) return CURLE_FILESIZE_EXCEEDED;
+    // The same refusal as a redirect from https to http gets from libcurl itself.
+    if (progress_->leftSecure) return CURLE_UNSUPPORTED_PROTOCOL;
     return code;
 }
 

@@ -17,6 +17,7 @@
 
 #include "net/HttpRequest.h"
 #include "net/ResponseHeaders.h"
+#include "net/TlsPolicy.h"
 
 namespace lz {
 
@@ -76,6 +77,8 @@ public:
     // The server credentials stay out of this request (Open lets them in again).
     void WithholdServerCredentials() { serverCredentialsWithheld_ = true; }
     void SetClientCertificate(std::string_view file) { clientCertificate_ = std::string(file); }
+    // The CA certificates (a PEM file) that alone are trusted; empty for the system's store.
+    void SetCaFile(std::string_view file) { caFile_ = std::string(file); }
     void SetOption(int number, std::string value) { options_[number] = std::move(value); }
     std::string Option(int number) const;
     // Cookies (lines of libcurl's cookie file format) that libcurl's cookie engine matches
@@ -116,6 +119,8 @@ private:
     bool serverCredentialsWithheld_ = false;
     std::optional<TransferCredentials> proxyCredentials_;
     std::string clientCertificate_;
+    std::string caFile_;
+    std::optional<TlsPolicy> tls_;
     std::map<int, std::string> options_;
     std::optional<std::vector<std::string>> engineCookies_;
     bool keepConnections_ = false;

@@ -12,6 +12,7 @@
 #include "net/ResponseDecoding.h"
 #include "net/ResponseHeaderText.h"
 #include "net/ResponseHeaders.h"
+#include "net/TlsPolicy.h"
 #include "net/UrlParts.h"
 #include "service/Gbk.h"
 
@@ -83,6 +84,10 @@ HttpRequest::Outcome HttpRequest::LastOutcome() const {
             return Outcome::kUnreachable;
         case CURLE_OPERATION_TIMEDOUT:
             return Outcome::kTimedOut;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+            return Outcome::kCertificateRejected;
         default:
             return Outcome::kBroken;
     }
@@ -253,6 +258,13 @@ void HttpRequest::FollowRedirect(bool keepRemoved) {
         redirectCount_ = 0;
         return;
     }
+    if (IsHttpsUrl(WireUrl(url_)) && !IsHttpsUrl(*target)) {
+        // What went over TLS never continues in the clear: the request fails as libcurl
+        // fails a redirect it may not follow.
+        transfer_->FailUnsent(CURLE_UNSUPPORTED_PROTOCOL);
+        redirectCount_ = 0;
+        return;
+    }
     if (redirectCount_ == 1) chainOrigin_ = WireUrl(url_);
     Open("GET", *target);
     awayFromOrigin_ = !SameOrigin(WireUrl(url_), chainOrigin_);
@@ -335,6 +347,10 @@ void HttpRequest::SetCredentials(std::string_view user, std::string_view passwor
 
 void HttpRequest::SetClientCertificate(std::string_view name) {
     transfer_->SetClientCertificate(name);
+}
+
+void HttpRequest::SetCaFile(std::string_view file) {
+    transfer_->SetCaFile(file);
 }
 
 void HttpRequest::SetAutoLogonPolicy(int) {

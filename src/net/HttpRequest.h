@@ -57,6 +57,8 @@ public:
         kUnreachable,  // no connection: host not found, refused, no route
         kTimedOut,     // connected or connecting, but no whole response within the time-outs
         kBroken,       // the response broke off or could not be read
+        // over https, the server's certificate failed the check (issuer, name, dates)
+        kCertificateRejected,
     };
     Outcome LastOutcome() const;
 
@@ -75,7 +77,8 @@ public:
     void UseFreshConnections(bool on = true) { freshConnections_ = on; }
     // 0 none, 1 own cookie jar, 2 persistent cookie store; anything else means 0.
     // In modes 1 and 2 every response passes its cookies to the jar or the store and the
-    // object follows redirects itself, hop by hop, each hop a GET without body. The jar and
+    // object follows redirects itself, hop by hop, each hop a GET without body; a hop from
+    // https to http fails the request, as it does in mode 0. The jar and
     // the server credentials go only to the origin (scheme, host, port) the caller opened,
     // and only its responses reach the jar; the store sends each host its own cookies.
     void SetCookieMode(int mode = 1);
@@ -118,6 +121,10 @@ public:
     void SetCredentials(std::string_view user, std::string_view password, int flags);
     // A PEM file holding the client certificate and its key; empty for none.
     void SetClientCertificate(std::string_view name);
+    // The CA certificates (a PEM file) that alone are trusted for https; empty, the default,
+    // for the system's store. Every https transfer checks the certificate and its name
+    // against them and speaks TLS 1.2 at least.
+    void SetCaFile(std::string_view file);
     void SetAutoLogonPolicy(int policy);
     // Writes the option when a value is given (an integer as text for options 4 and 6),
     // then returns its current value as text.

@@ -2,6 +2,7 @@
 
 #include "net/HttpRequest.h"
 #include "service/ServerConfig.h"
+#include "service/ServiceCall.h"
 #include "text/PatternMatcher.h"
 
 namespace lz {
@@ -16,6 +17,7 @@ std::string LookupNumberRegion(HttpRequest& request, PatternMatcher& matcher, co
     const std::string& service = ServerConfig::Instance().numberSegmentService;
     if (service.empty()) return kUnknownRegion;
 
+    TrustServerCertificates(request);
     request.SetTimeouts(kLookupTimeoutMs, kLookupTimeoutMs, kLookupTimeoutMs, kLookupTimeoutMs);
     request.Open("GET", service + number, false);
     request.Send();

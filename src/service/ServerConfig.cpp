@@ -64,6 +64,16 @@ ServerConfig::Ports Ports() {
 
 std::string UpdateBase() { return Env("LANZETONG_UPDATE_BASE", ""); }
 
+std::string Scheme() {
+    std::string value = Env("LANZETONG_SCHEME", "");
+    for (char& c : value) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return (value.empty() || value == "http") ? "http" : "https";
+}
+
+std::string CaFile() {
+    return Env("LANZETONG_CA_FILE", "");
+}
+
 std::string NumberSegmentService() { return Env("LANZETONG_NUMBER_SEGMENT_URL", ""); }
 
 std::string StoreRoot() {

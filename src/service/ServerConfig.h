@@ -20,6 +20,13 @@ struct ServerConfig {
         int qr = 16899;
     };
 
+    // "http" or "https", for every base address of the platform; the base addresses
+    // themselves carry no scheme. (The update base may carry its own.)
+    std::string scheme = "http";
+    // The CA certificates (PEM) that alone are trusted for the platform and the update
+    // server over https; empty for the system's CA store.
+    std::string caFile;
+
     std::string host;
     std::string accountBase;
     std::string projectBase;
@@ -52,6 +59,10 @@ namespace Settings {
 std::string Host();
 ServerConfig::Ports Ports();
 std::string UpdateBase();
+// "http" unless the variable says otherwise: "https", and any other value than "http"
+// too, so that a mistyped setting never sends the credentials in the clear.
+std::string Scheme();
+std::string CaFile();
 std::string NumberSegmentService();
 // Per-user data directory that stands where the platform keeps its "C:\" store root.
 std::string StoreRoot();

@@ -72,6 +72,7 @@ void Fetch(HttpRequest& request, const std::string& url, int timeoutMs, Delivery
     // connection of its own.
     request.KeepConnections(delivery == Delivery::kMayRepeat);
     request.UseFreshConnections(delivery == Delivery::kAtMostOnce);
+    TrustServerCertificates(request);
     request.SetTimeouts(timeoutMs, timeoutMs, timeoutMs, timeoutMs);
     request.Open("GET", url, false);
     request.Send();
@@ -87,6 +88,8 @@ CallFailure FailureOf(const HttpRequest& request) {
             return CallFailure::kNoAnswer;
         case HttpRequest::Outcome::kBroken:
             return CallFailure::kBrokenReply;
+        case HttpRequest::Outcome::kCertificateRejected:
+            return CallFailure::kBadCertificate;
     }
     // The platform answers every method with status 200; anything else comes from a server
     // or proxy that failed, whatever text it sent along.
@@ -134,7 +137,7 @@ const std::string& BaseFor(std::string_view method) {
 
 std::string ServiceUrl(std::string_view method, std::string_view user, std::string_view password,
                        const ServiceParams& params) {
-    std::string url = "http://";
+    std::string url = ServerConfig::Instance().scheme + "://";
     url += BaseFor(method);
     url += "/";
     url += method;
@@ -155,6 +158,10 @@ std::string ServiceUrl(std::string_view method, std::string_view user, std::stri
     return url;
 }
 
+void TrustServerCertificates(HttpRequest& request) {
+    request.SetCaFile(ServerConfig::Instance().caFile);
+}
+
 std::string FetchText(HttpRequest& request, const std::string& url) {
     return FetchAnswer(request, url, kServiceTimeoutMs, Delivery::kMayRepeat).text;
 }
@@ -173,11 +180,15 @@ std::string ServiceCall(HttpRequest& request, std::string_view method, const Ser
     return ServiceCallAnswer(request, method, params).text;
 }
 
+ServiceAnswer ServiceCallAsAnswer(HttpRequest& request, std::string_view method, std::string_view user,
+                                  std::string_view password, const ServiceParams& params) {
+    return FetchAnswer(request, ServiceUrl(method, user, password, params), kServiceTimeoutMs,
+                       DeliveryOf(method));
+}
+
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
                           std::string_view password, const ServiceParams& params) {
-    return FetchAnswer(request, ServiceUrl(method, user, password, params), kServiceTimeoutMs,
-                       DeliveryOf(method))
-        .text;
+    return ServiceCallAsAnswer(request, method, user, password, params).text;
 }
 
 std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params) {

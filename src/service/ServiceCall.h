@@ -33,8 +33,8 @@ const std::string& BaseFor(std::string_view method);
 // connection of its own and reaches the server at most once.
 bool MethodOnlyReads(std::string_view method);
 
-// "http://" + base + "/" + method + "/username=" + user + "&password=" + password, then
-// "&key=value" for every parameter. Each value (user name and password included) is
+// ServerConfig's scheme + "://" + base + "/" + method + "/username=" + user + "&password=" +
+// password, then "&key=value" for every parameter. Each value (user name and password included) is
 // percent-escaped on its own for the bytes that would change the path's meaning ("&",
 // "=", "?", "%", "#", "+", space, control characters, and non-ASCII as UTF-8), except a
 // UrlEncodeUtf8 result; a server that splits on "&" and then decodes each value gets back
@@ -48,6 +48,10 @@ inline constexpr size_t kMaxServiceReplyBytes = size_t{8} << 20;
 
 // The time-out of each phase of a call (name resolution, connect, send, receive).
 inline constexpr int kServiceTimeoutMs = 15000;
+
+// Trusts over https what ServerConfig says: its CA file alone, or the system's store. The
+// same for every server the client talks to (platform, update server, number segments).
+void TrustServerCertificates(HttpRequest& request);
 
 // One GET with the service time-outs (15000 ms each), the reply body taken as GBK, for a
 // text that may be asked for twice. The connection stays open for the next call of the same
@@ -64,6 +68,8 @@ enum class CallFailure {
     kUnreachable,  // no connection to the server
     kNoAnswer,     // no whole answer within the time-outs
     kBrokenReply,  // an answer no method gives: cut off, an HTTP error status, oversized
+    // over https, the server's certificate failed the check: nothing of the call was sent
+    kBadCertificate,
 };
 
 // A service call's reply text and whether the server gave it.
@@ -83,6 +89,11 @@ ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method,
 
 // The service call with the logged-in user's credentials.
 std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params = {});
+
+// The service call with credentials that are being typed (login, registration), and how it
+// ended; not told to the observers.
+ServiceAnswer ServiceCallAsAnswer(HttpRequest& request, std::string_view method, std::string_view user,
+                                  std::string_view password, const ServiceParams& params = {});
 
 // The service call with credentials that are being typed (login, registration).
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,

@@ -6,6 +6,8 @@
 #include <memory>
 #include <system_error>
 
+#include "net/TlsPolicy.h"
+#include "service/ServerConfig.h"
 #include "update/Platform.h"
 
 namespace lz {
@@ -83,7 +85,8 @@ bool DownloadTask::Transfer(const std::filesystem::path& partFile) {
     CURL* handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // The same trust as the version file: the update server is checked like the platform.
+    TlsPolicy(handle).Apply(handle, url_, ServerConfig::Instance().caFile);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "net/UrlParts.h"
 #include "service/ServiceCall.h"
 #include "service/TextOps.h"
 
@@ -30,14 +31,19 @@ std::strong_ordering CompareNumbers(std::string_view left, std::string_view righ
     return left.compare(right) <=> 0;
 }
 
+std::string UpdateFileUrl(std::string_view updateBase, std::string_view file) {
+    const std::string scheme = HasHttpScheme(updateBase) ? "" : "http://";
+    return scheme + std::string(updateBase) + std::string(file);
+}
+
 }  // namespace
 
 std::string VersionFileUrl(std::string_view updateBase) {
-    return "http://" + std::string(updateBase) + "/dezoz.txt";
+    return UpdateFileUrl(updateBase, "/dezoz.txt");
 }
 
 std::string PackageUrl(std::string_view updateBase) {
-    return "http://" + std::string(updateBase) + "/dezoz.zip";
+    return UpdateFileUrl(updateBase, "/dezoz.zip");
 }
 
 std::optional<std::strong_ordering> CompareVersions(std::string_view left, std::string_view right) {

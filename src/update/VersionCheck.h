@@ -9,7 +9,8 @@ namespace lz {
 
 class HttpRequest;
 
-// "http://" + updateBase + "/dezoz.txt" and "/dezoz.zip".
+// "http://" + updateBase + "/dezoz.txt" and "/dezoz.zip"; an update base that starts with
+// "https://" or "http://" (any letter case) keeps its own scheme.
 std::string VersionFileUrl(std::string_view updateBase);
 std::string PackageUrl(std::string_view updateBase);
 

@@ -52,6 +52,8 @@ const char* WhatWentWrong(CallFailure failure) {
             return "服务器无响应";
         case CallFailure::kBrokenReply:
             return "服务器回复有误";
+        case CallFailure::kBadCertificate:
+            return "证书无效";
     }
     return "";
 }

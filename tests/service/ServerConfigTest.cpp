@@ -62,6 +62,39 @@ TEST_F(ServerConfigTest, ServiceUrlEscapesEachValueOnItsOwn) {
               "http://127.0.0.1:82/ZC/username=u&password=p&Fullname=%E5%BC%A0");
 }
 
+TEST_F(ServerConfigTest, SchemeSettingPutsEveryCallOnHttps) {
+    struct Case {
+        const char* value;  // nullptr: unset
+        const char* scheme;
+    };
+    // Only plain "http" (or nothing) stays in the clear; a mistyped value never does.
+    for (const Case& c : {Case{nullptr, "http"}, Case{"", "http"}, Case{"http", "http"}, Case{"HTTP", "http"},
+                          Case{"https", "https"}, Case{"HTTPS", "https"}, Case{"htps", "https"}}) {
+        if (c.value) {
+            ::setenv("LANZETONG_SCHEME", c.value, 1);
+        } else {
+            ::unsetenv("LANZETONG_SCHEME");
+        }
+        EXPECT_EQ(Settings::Scheme(), c.scheme) << (c.value ? c.value : "(unset)");
+    }
+    ::unsetenv("LANZETONG_SCHEME");
+
+    ServerConfig& config = ServerConfig::Instance();
+    EXPECT_EQ(config.scheme, "http");
+    config.scheme = "https";
+    config.SetHost("192.0.2.7");
+    EXPECT_EQ(ServiceUrl("sign", "u", "p"), "https://192.0.2.7:82/sign/username=u&password=p");
+    EXPECT_EQ(ServiceUrl("tj", "u", "p", {{"j", "10"}}),
+              "https://192.0.2.7:38123/tj/username=u&password=p&j=10");
+}
+
+TEST_F(ServerConfigTest, CaFileSetting) {
+    ::setenv("LANZETONG_CA_FILE", "/etc/lanzetong/platform-ca.pem", 1);
+    EXPECT_EQ(Settings::CaFile(), "/etc/lanzetong/platform-ca.pem");
+    ::unsetenv("LANZETONG_CA_FILE");
+    EXPECT_EQ(Settings::CaFile(), "");
+}
+
 TEST_F(ServerConfigTest, SettingsComeFromTheEnvironment) {
     ::setenv("LANZETONG_HOST", "192.0.2.7", 1);
     ::setenv("LANZETONG_PORT_TAKE", "18081", 1);

@@ -32,6 +32,17 @@ TEST(ClientEnvironment, OffsetPortsFollowThePlatformPorts) {
     EXPECT_EQ(ClientEnvironment([](Role role) { return DefaultPort(role) + 20000; }), expected);
 }
 
+TEST(ClientEnvironment, OverTlsEveryAddressIsHttps) {
+    Environment expected = ClientEnvironment([](Role role) { return DefaultPort(role) + 20000; });
+    for (auto& [name, value] : expected) {
+        if (name == "LANZETONG_UPDATE_BASE") value = "https://" + value;
+        if (name == "LANZETONG_NUMBER_SEGMENT_URL")
+            value = "https://" + value.substr(std::string("http://").size());
+    }
+    expected.emplace_back("LANZETONG_SCHEME", "https");
+    EXPECT_EQ(ClientEnvironment([](Role role) { return DefaultPort(role) + 20000; }, true), expected);
+}
+
 std::string OutputOf(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return {};
@@ -47,6 +58,27 @@ TEST(LanzetongSimProgram, PrintEnvGivesExportLinesOnly) {
         expected += "export " + name + "=" + value + "\n";
     }
     EXPECT_EQ(OutputOf(std::string(LANZETONG_SIM_PROGRAM) + " --port-offset 21000 --print-env"), expected);
+}
+
+TEST(LanzetongSimProgram, PrintEnvOverTls) {
+    std::string expected;
+    for (const auto& [name, value] :
+         ClientEnvironment([](Role role) { return DefaultPort(role) + 21000; }, true)) {
+        expected += "export " + name + "=" + value + "\n";
+    }
+    EXPECT_EQ(
+        OutputOf(std::string(LANZETONG_SIM_PROGRAM) + " --port-offset 21000 --tls c.pem k.pem --print-env"),
+        expected);
+}
+
+TEST(LanzetongSimProgram, RefusesTlsFilesItCannotUse) {
+    const std::string output =
+        OutputOf(std::string(LANZETONG_SIM_PROGRAM) +
+                 " --port-offset 23000 --tls /nonexistent/cert.pem /nonexistent/key.pem 2>&1;"
+                 " echo exit=$?");
+    EXPECT_NE(output.find("cannot serve TLS with certificate /nonexistent/cert.pem"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("exit=1"), std::string::npos) << output;
 }
 
 TEST(LanzetongSimProgram, RefusesAnOffsetThatLeavesThePortRange) {

@@ -32,7 +32,10 @@ protected:
     static constexpr const char* kNoTakeFavourites = "您未收藏[短信项目]，可通过关键字或项目ID进行搜索。";
     static constexpr const char* kNoSendProjects = "您未收藏[发短信项目]，可通过关键字或项目ID进行搜索。";
 
-    MainWindowFixture() {
+    MainWindowFixture() : MainWindowFixture(sim::SimOptions{}) {}
+
+    // Against a simulator started with these options (over TLS, for instance).
+    explicit MainWindowFixture(sim::SimOptions options) : sim_(std::move(options)) {
         sim::Account account;
         account.userName = kUser;
         account.password = kPassword;

@@ -11,6 +11,8 @@ namespace lz::test {
 // activation runs, the favourites come from the simulator, and the test only moves time.
 class WholeWindowFixture : public MainWindowFixture {
 protected:
+    using MainWindowFixture::MainWindowFixture;
+
     // Moves time from one worker pause to the next until done() holds or the test clock has
     // gone on for limitMs. Time moves only while every running thread of the window waits on
     // the clock, so that none falls behind: a take or a poll that is still talking to the
