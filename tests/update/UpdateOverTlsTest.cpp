@@ -68,7 +68,7 @@ protected:
 
 TEST_P(UpdateOverTlsTest, VersionFileAndPackageComeOnlyFromATrustedServer) {
     HttpRequest request;
-    EXPECT_EQ(NewVersionPublished(request, UpdateBase(), "1.0"), GetParam().trusted);
+    EXPECT_EQ(PublishedNewVersion(request, UpdateBase(), "1.0").has_value(), GetParam().trusted);
 
     const std::filesystem::path target = dir_.Path() / "dezoz.zip";
     std::mutex mutex;
