@@ -71,7 +71,11 @@ std::optional<ListedTake> NumberList::Look(TakeId take) const {
 
 bool NumberList::Write(TakeId take, const std::vector<std::pair<NumberRow::Column, std::string>>& cells) {
     return ui::OnWindowThread([&] {
-        const int row = take == 0 ? -1 : ui::ListRowOfKey(list_, take);
+        if (take == 0) return false;
+        // A row handed out still holds its take until it is removed or renewed: an SMS that
+        // arrives for a number on its way back is shown like any other.
+        int row = ui::ListRowOfKey(list_, take);
+        if (row < 0) row = ui::ListRowOfKey(list_, HandedOutKey(take));
         if (row < 0) return false;
         for (const auto& [column, text] : cells) ui::ListSetCell(list_, row, column, text);
         return true;

@@ -44,8 +44,9 @@ struct HandedOutNumber {
 // between its look-up and its write.
 //
 // A row handed out (to a release, a blacklisting or a re-use) belongs to that action alone
-// until it removes the row or puts it back: no other action or worker finds its take, so
-// no number is sent back twice and no answer lands on it.
+// until it removes the row, renews it or puts it back: nothing else starts on its take, so
+// no number is sent back twice or taken again while it is on its way back. Answers for its
+// take still land on it, and none for an earlier take does.
 class NumberList {
 public:
     explicit NumberList(ui::ReportList* list) : list_(list) {}
@@ -61,8 +62,8 @@ public:
     std::optional<TakeId> SelectedTake() const;
     // Nothing when the take is no longer listed.
     std::optional<ListedTake> Look(TakeId take) const;
-    // Writes the cells into the row of the take, all of them or, when the take is no longer
-    // listed, none. True when written.
+    // Writes the cells into the row of the take, handed out or not, all of them or, when no
+    // row holds the take any more, none. True when written.
     bool Write(TakeId take, const std::vector<std::pair<NumberRow::Column, std::string>>& cells);
 
     // Hands the row of the take out; nothing when the take is no longer listed (removed,

@@ -255,6 +255,32 @@ TEST_F(CodePollWorkerTest, AnswerForARemovedRowIsDropped) {
     EXPECT_EQ(Cell(0, NumberRow::kSms), "");
 }
 
+// A release walking the list hands the row out while its poll waits for the answer: the
+// SMS, already paid for, is still shown on the row of its take until the walk removes it.
+TEST_F(CodePollWorkerTest, AnswerForARowOnItsWayBackStillLandsOnIt) {
+    StartPolling();
+    AddRow("13800000001", "", DateTimeText(NextPassStart()));
+    NumberList numbers(List());
+    const TakeId take = numbers.Takes().at(0);
+    sim_.SetHang("yh_qm", true);
+    EXPECT_EQ(Step(), 400);
+    clock_.Advance(400);
+    ASSERT_TRUE(WaitForRequests("yh_qm", 1));
+    ASSERT_TRUE(numbers.HandOut(take));
+    sim_.ScriptReply("yh_qm", "1|x|【抖音】您的验证码为556677。");
+    sim_.SetHang("yh_qm", false);
+    ASSERT_TRUE(clock_.WaitForSleepers(1));
+
+    EXPECT_EQ(Cell(0, NumberRow::kStatus), "短信已达到");
+    EXPECT_EQ(Cell(0, NumberRow::kCode), "556677");
+    EXPECT_EQ(ui::ClipboardText(), "13800000001【抖音】您的验证码为556677。");
+    // Nothing new starts on it: the next pass does not ask about it.
+    ASSERT_TRUE(numbers.Write(take, {{NumberRow::kStatus, ""}}));
+    FinishPollPass();
+    RunPollPass();
+    EXPECT_EQ(Requests("yh_qm").size(), 1u);
+}
+
 // A take running meanwhile removes the row the poll has just read (right when it reads
 // the time); the neighbour that moves into its place is written nothing meant for the
 // removed number, and is asked about under its own take in the same pass.
