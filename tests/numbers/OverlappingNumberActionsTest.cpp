@@ -163,6 +163,45 @@ TEST_P(ReleaseDuringReleaseAllTest, EveryNumberGoesBackOnceAndTheListEndsEmpty) 
 INSTANTIATE_TEST_SUITE_P(Rows, ReleaseDuringReleaseAllTest, ::testing::ValuesIn(kRowMenuCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ReuseInWalkCase {
+    const char* name;
+    int row;
+    int afterReleases;
+    // A number taken again before the walk reached it stays, held and shown.
+    int rowsLeft;
+};
+
+class ReuseDuringReleaseAllTest : public OverlappingNumberActionsTest,
+                                  public ::testing::WithParamInterface<ReuseInWalkCase> {};
+
+// 释放号码 → Yes with eight rows, and in the walk's 3rd pause the row menu's 再次使用号码.
+TEST_P(ReuseDuringReleaseAllTest, NoNumberIsReleasedTwiceOrHeldWithoutItsRow) {
+    TakeNumbers(8);
+    const std::string reused = Cell(GetParam().row, NumberRow::kNumber);
+    sim_.ClearRequests();
+    int pauses = 0;
+    clock_.OnWindowThreadPause([&] {
+        if (++pauses == GetParam().afterReleases) ChooseFromRowMenu(GetParam().row, Menu().再次使用号码);
+    });
+
+    QueueClick(Design().按钮_取号全部释放);
+    TakeQueuedInput();
+    clock_.OnWindowThreadPause(nullptr);
+
+    ASSERT_GE(pauses, GetParam().afterReleases) << "the walk never paused there";
+    const std::map<std::string, int> releases = Releases();
+    EXPECT_EQ(releases.count(""), 0u) << "no release of an empty number";
+    for (const auto& [number, times] : releases) EXPECT_EQ(times, 1) << number;
+    ASSERT_EQ(Rows(), GetParam().rowsLeft);
+    if (GetParam().rowsLeft > 0) EXPECT_EQ(Cell(0, NumberRow::kNumber), reused);
+    EXPECT_EQ(HeldNumbers(), ShownNumbers()) << "held on the server means on screen, and the other way round";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReuseDuringReleaseAllTest,
+                         ::testing::Values(ReuseInWalkCase{"RowAlreadyGivenBack", 0, 3, 0},
+                                           ReuseInWalkCase{"RowStillAhead", 6, 3, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // 获取手机号 with eight rows listed: while the first release waits five seconds for its
 // answer, the row menu's 释放号码 → Yes on the first row.
 TEST_F(OverlappingNumberActionsTest, ReleaseFromTheMenuWhileATakeEmptiesTheListSendsNothingTwice) {
