@@ -14,7 +14,7 @@
 #include <string>
 
 #include "BenchWindow.h"
-#include "numbers/DateTimeText.h"
+#include "numbers/NumberList.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
 #include "support/SimClient.h"
@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
         sim.ScriptRawReply("yh_qm", Refusal(bytes));
         sim.ClearRequests();
         lz::ui::ListDeleteAll(d.超级列表框_取码_列表框);
-        lz::ui::ListAppendRow(d.超级列表框_取码_列表框,
-                              {"1", "13800000001", "", "", "", "", lz::DateTimeText(lz::ui::Now()), "1001"});
+        lz::NumberList(d.超级列表框_取码_列表框).Add("13800000001", "1001", lz::ui::Now());
         // The poll asks within one pass (5 s), then the answer is written and painted.
         const qint64 poll = meter.Measure([&] {
             Serve(15000, [&] { return !sim.Requests("yh_qm").empty(); });

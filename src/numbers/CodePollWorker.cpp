@@ -7,7 +7,7 @@
 #include "net/HttpRequest.h"
 #include "numbers/CodeNotification.h"
 #include "numbers/NotificationSound.h"
-#include "numbers/NumberRow.h"
+#include "numbers/NumberList.h"
 #include "service/ServiceCall.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
@@ -30,13 +30,14 @@ constexpr const char* kCodePattern = "[0-9][0-9]{0,}";
 class CodePoll {
 public:
     explicit CodePoll(const MainWindowDesign& d)
-        : favourites_(d.组合框_取号_项目列表), list_(d.超级列表框_取码_列表框) {}
+        : favourites_(d.组合框_取号_项目列表), numbers_(d.超级列表框_取码_列表框) {}
 
     void Run() {
         while (!ui::StopRequested()) {
-            const int rows = ui::ListRowCount(list_);
-            for (int row = 0; row < rows && !ui::StopRequested(); ++row) {
-                PollRow(row);
+            // The takes listed when the pass begins; those added meanwhile wait for the next.
+            for (const TakeId take : numbers_.Takes()) {
+                if (ui::StopRequested()) break;
+                PollTake(take);
                 ui::Delay(kPauseAfterRowMs);
             }
             ui::Delay(kPauseBetweenPassesMs);
@@ -44,65 +45,63 @@ public:
     }
 
 private:
-    void PollRow(int row) {
+    void PollTake(TakeId take) {
         const TakeProject project = ReadTakeProject(favourites_);
         if (!project.AllowsTaking()) return;
-        const std::string number = ui::ListCell(list_, row, NumberRow::kNumber);
-        const std::string status = ui::ListCell(list_, row, NumberRow::kStatus);
-        const std::string takeTime = ui::ListCell(list_, row, NumberRow::kTakeTime);
-        if (takeTime.empty()) return;
+        // Removed, taken again or handed out meanwhile: not this take's row any more.
+        const std::optional<ListedTake> row = numbers_.Look(take);
+        if (!row) return;
+        const std::string& number = row->number;
+        const std::string& status = row->status;
+        if (row->takeTime.empty()) return;
         if (Contains(status, kStatusStopped) || Contains(status, kStatusSmsArrived)) return;
-        // From here on every write goes to the row that holds this number at that moment:
-        // the list may change between any two steps.
-        if (SecondsSinceTaken(row) > kGiveUpAfterSeconds) {
-            SetCellOf(row, number, NumberRow::kStatus, kStatusGivenUp);
+        // From here on every write goes to the row of this take, and to no other: the list
+        // may change between any two steps, and the same number may be taken again.
+        if (SecondsSinceTaken(*row) > kGiveUpAfterSeconds) {
+            numbers_.Write(take, {{NumberRow::kStatus, kStatusGivenUp}});
             return;
         }
         if (!status.empty() && !Contains(status, kStatusNoSmsYet)) return;
 
-        row = SetCellOf(row, number, NumberRow::kStatus, kStatusReading);
-        if (row < 0) return;
+        if (!numbers_.Write(take, {{NumberRow::kStatus, kStatusReading}})) return;
         ui::Delay(kPauseBeforeRequestMs);
         // The favourite may have been switched during the pause: ask under the one chosen now.
         const std::string projectNow = ReadTakeProject(favourites_).idText;
         const std::string reply = ServiceCall(request_, "yh_qm", {{"id", projectNow}, {"phone", number}});
         const std::vector<std::string> fields = ServiceReply::Fields(reply);
         if (fields.size() < 3) {
-            SetCellOf(row, number, NumberRow::kStatus, reply);
+            numbers_.Write(take, {{NumberRow::kStatus, reply}});
         } else if (ServiceReply::IsStatusOk(fields)) {
-            ShowSms(row, number, fields[2]);
+            ShowSms(take, number, fields[2]);
         } else {
-            SetCellOf(row, number, NumberRow::kStatus, fields[2]);
+            numbers_.Write(take, {{NumberRow::kStatus, fields[2]}});
         }
     }
 
-    // The answer belongs to this number; a number no longer listed takes no answer.
-    int SetCellOf(int row, const std::string& number, NumberRow::Column column, const std::string& text) {
-        return ui::ListSetCellInRowOf(list_, row, NumberRow::kNumber, number, column, text);
-    }
-
-    void ShowSms(int row, const std::string& number, const std::string& sms) {
-        row = SetCellOf(row, number, NumberRow::kStatus, kStatusSmsArrived);
-        if (row < 0) return;
-        SetCellOf(row, number, NumberRow::kSms, sms);
+    // Status, SMS and code land together on the take they were asked for, or nowhere; only
+    // an SMS that landed rings and goes to the clipboard.
+    void ShowSms(TakeId take, const std::string& number, const std::string& sms) {
         matcher_.Execute(kCodePattern, sms);
+        const std::string code = matcher_.MatchText(1);
+        if (!numbers_.Write(
+                take,
+                {{NumberRow::kStatus, kStatusSmsArrived}, {NumberRow::kSms, sms}, {NumberRow::kCode, code}}))
+            return;
         PlayNotificationSound();
         ui::SetClipboardText(number + sms);
-        SetCellOf(row, number, NumberRow::kCode, matcher_.MatchText(1));
-        NotifyCodeArrived(number, matcher_.MatchText(1), sms);
+        NotifyCodeArrived(number, code, sms);
     }
 
     // Measured on the take moment that the take time carries, not on its text: in the hour
     // that repeats when daylight saving time ends, the text names two moments. A take time
     // without its moment counts as long past, so the row is given up rather than polled for
     // ever.
-    qint64 SecondsSinceTaken(int row) const {
-        const std::optional<QDateTime> taken = ui::ListCellMoment(list_, row, NumberRow::kTakeTime);
-        return taken ? taken->secsTo(ui::Now()) : std::numeric_limits<qint64>::max();
+    static qint64 SecondsSinceTaken(const ListedTake& row) {
+        return row.takenAt ? row.takenAt->secsTo(ui::Now()) : std::numeric_limits<qint64>::max();
     }
 
     QComboBox* const favourites_;
-    ui::ReportList* const list_;
+    NumberList numbers_;
     HttpRequest request_;
     PatternMatcher matcher_;
 };

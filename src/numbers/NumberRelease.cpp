@@ -1,9 +1,11 @@
 #include "numbers/NumberRelease.h"
 
 #include <QPushButton>
+#include <optional>
+#include <vector>
 
 #include "app/CallService.h"
-#include "numbers/NumberRow.h"
+#include "numbers/NumberList.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -22,12 +24,20 @@ void Dispose(const NumberDisposal& disposal, const std::string& projectId, const
 }  // namespace
 
 void DisposeSelectedNumber(MainWindow& window, const NumberDisposal& disposal) {
+    NumberList numbers(window.Design().超级列表框_取码_列表框);
+    // The row the user chose the item on, whatever the list does while the question is open.
+    const std::optional<TakeId> chosen = numbers.SelectedTake();
     if (!ui::MessageBox::Confirm(std::string(disposal.question), &window)) return;
-    ui::ReportList* list = window.Design().超级列表框_取码_列表框;
-    const int row = ui::ListSelectedRow(list);
-    Dispose(disposal, ui::ListCell(list, row, NumberRow::kProjectId),
-            ui::ListCell(list, row, NumberRow::kNumber));
-    ui::ListDeleteRow(list, ui::ListSelectedRow(list));
+    if (!chosen) {
+        // No row chosen: the platform is asked about no number, and no row goes.
+        Dispose(disposal, "", "");
+        return;
+    }
+    // Released meanwhile, or on its way back already: nothing is sent twice.
+    const std::optional<HandedOutNumber> number = numbers.HandOut(*chosen);
+    if (!number) return;
+    Dispose(disposal, number->projectId, number->number);
+    numbers.Remove({*chosen});
 }
 
 void DisposeAllNumbers(MainWindow& window, const NumberDisposal& disposal) {
@@ -38,15 +48,19 @@ void DisposeAllNumbers(MainWindow& window, const NumberDisposal& disposal) {
 }
 
 void EmptyNumberList(MainWindow& window, const NumberDisposal& disposal) {
-    ui::ReportList* list = window.Design().超级列表框_取码_列表框;
+    NumberList numbers(window.Design().超级列表框_取码_列表框);
     ui::SetLabelText(window.Design().透明标签_取号_状态提示, kEmptyingText);
-    const int rows = ui::ListRowCount(list);
-    for (int row = 0; row < rows; ++row) {
-        Dispose(disposal, ui::ListCell(list, row, NumberRow::kProjectId),
-                ui::ListCell(list, row, NumberRow::kNumber));
+    // The numbers listed now, each sent back once. One the user releases or takes again
+    // during the pauses is theirs: it is neither sent again nor removed here.
+    std::vector<TakeId> sentBack;
+    for (const TakeId take : numbers.Takes()) {
+        const std::optional<HandedOutNumber> number = numbers.HandOut(take);
+        if (!number) continue;
+        Dispose(disposal, number->projectId, number->number);
+        sentBack.push_back(take);
         ui::Delay(kPauseBetweenNumbersMs);
     }
-    ui::ListDeleteAll(list);
+    numbers.Remove(sentBack);
     ui::SetLabelText(window.Design().透明标签_取号_状态提示, "");
 }
 

@@ -18,15 +18,17 @@ struct NumberDisposal {
 inline constexpr NumberDisposal kRelease{"yh_sf", "释放号码"};
 inline constexpr NumberDisposal kBlacklist{"yh_lh", "拉黑号码"};
 
-// The selected row, after the confirmation (menu items 释放号码 and 拉黑号码).
+// The row selected when the item is chosen, after the confirmation (menu items 释放号码 and
+// 拉黑号码); nothing is sent for a number already on its way back.
 void DisposeSelectedNumber(MainWindow& window, const NumberDisposal& disposal);
 
 // Every row, after the confirmation and with the take buttons disabled meanwhile (buttons
 // 释放号码 and 号码加黑).
 void DisposeAllNumbers(MainWindow& window, const NumberDisposal& disposal);
 
-// Every row without asking, on the caller's thread, 200 ms apart, with the progress label
-// shown meanwhile; the list ends empty. Every take starts with this.
+// Every number listed when it starts, without asking, on the caller's thread, 200 ms apart,
+// with the progress label shown meanwhile; the list ends without them. Every take starts
+// with this.
 void EmptyNumberList(MainWindow& window, const NumberDisposal& disposal);
 
 // The four take buttons go on and off together.

@@ -1,12 +1,12 @@
 #include "numbers/NumberTaking.h"
 
 #include <QCheckBox>
+#include <optional>
 
 #include "app/CallService.h"
 #include "catalogue/TakeProject.h"
-#include "numbers/DateTimeText.h"
+#include "numbers/NumberList.h"
 #include "numbers/NumberRelease.h"
-#include "numbers/NumberRow.h"
 #include "numbers/TakeFilters.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
@@ -28,11 +28,7 @@ bool IsTaken(const std::vector<std::string>& fields) {
 }
 
 void AddNumberRow(MainWindow& window, const std::string& number, const std::string& projectId) {
-    ui::ReportList* list = window.Design().超级列表框_取码_列表框;
-    const std::string sequence = std::to_string(ui::ListRowCount(list) + 1);
-    const QDateTime now = ui::Now();
-    ui::ListAppendRow(list, {sequence, number, "", "", "", "", DateTimeText(now), projectId},
-                      ui::CellMoment{NumberRow::kTakeTime, now});
+    NumberList(window.Design().超级列表框_取码_列表框).Add(number, projectId, ui::Now());
 }
 
 void ShowTakeFailure(MainWindow& window, const std::string& reply) {
@@ -99,28 +95,25 @@ void ReuseNumber(MainWindow& window) {
     const MainWindowDesign& d = window.Design();
     const TakeProject project = ReadTakeProject(d.组合框_取号_项目列表);
     if (!project.AllowsTaking()) return;
-    ui::ReportList* list = d.超级列表框_取码_列表框;
-    const int row = ui::ListSelectedRow(list);
-    const std::string number = ui::ListCell(list, row, NumberRow::kNumber);
-    if (number.empty()) return;
+    NumberList numbers(d.超级列表框_取码_列表框);
+    const std::optional<TakeId> chosen = numbers.SelectedTake();
+    // The row stays out of every other hand while its number is asked for again: a release
+    // running meanwhile neither sends it back nor removes it, and no answer for its earlier
+    // take lands on it. A row on its way back already is not taken again.
+    const std::optional<HandedOutNumber> number = chosen ? numbers.HandOut(*chosen) : std::nullopt;
+    if (!number) return;
+    if (number->number.empty()) {
+        numbers.PutBack(*chosen);
+        return;
+    }
 
     window.BeginBusySection();
-    const std::string reply = CallService("yh_qh", {{"id", project.idText}, {"phone", number}});
+    const std::string reply = CallService("yh_qh", {{"id", project.idText}, {"phone", number->number}});
     const std::vector<std::string> fields = ServiceReply::Fields(reply);
     if (IsTaken(fields)) {
-        // A take running meanwhile may have emptied and refilled the list: the answer goes
-        // to the row that holds the re-used number now, never to whatever sits at its index.
-        const std::string& taken = fields[1];
-        const int current =
-            ui::ListSetCellInRowOf(list, row, NumberRow::kNumber, number, NumberRow::kNumber, taken);
-        if (current >= 0) {
-            ui::ListSetCellInRowOf(list, current, NumberRow::kNumber, taken, NumberRow::kStatus,
-                                   kStatusNoSmsYet);
-            // Still on the window thread: no worker's operation can come between these writes.
-            const QDateTime now = ui::Now();
-            ui::ListSetCell(list, current, NumberRow::kTakeTime, DateTimeText(now), now);
-        }
+        numbers.Renew(*chosen, fields[1], ui::Now());
     } else {
+        numbers.PutBack(*chosen);
         ShowTakeFailure(window, reply);
     }
     window.EndBusySection();

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QSignalBlocker>
-#include <algorithm>
 #include <memory>
 
 #include "ui/PartedStatusBar.h"
@@ -43,10 +42,11 @@ int ListRowCount(ReportList* list) {
 }
 
 int ListAppendRow(ReportList* list, const std::vector<std::string>& cells,
-                  const std::optional<CellMoment>& moment) {
-    return WithControl(list, [cells, moment](ReportList* l) {
+                  const std::optional<CellMoment>& moment, quint64 key) {
+    return WithControl(list, [cells, moment, key](ReportList* l) {
         const int row = l->AppendRow(cells);
         if (moment) l->SetCellMoment(row, moment->column, moment->moment);
+        l->SetRowKey(row, key);
         return row;
     });
 }
@@ -68,18 +68,20 @@ void ListSetCell(ReportList* list, int row, int column, const std::string& text)
     });
 }
 
-int ListSetCellInRowOf(ReportList* list, int row, int keyColumn, const std::string& key, int column,
-                       const std::string& text) {
-    QPointer<ReportList> guarded(list);
-    return OnWindowThread([guarded, row, keyColumn, key, column, text] {
-        if (!guarded) return -1;
-        for (int candidate = std::min(row, guarded->RowCount() - 1); candidate >= 0; --candidate) {
-            if (guarded->CellText(candidate, keyColumn) != key) continue;
-            guarded->SetCellText(candidate, column, text);
-            return candidate;
-        }
-        return -1;
+quint64 ListRowKey(ReportList* list, int row) {
+    return WithControl(list, [row](ReportList* l) { return l->RowKey(row); });
+}
+
+void ListSetRowKey(ReportList* list, int row, quint64 key) {
+    WithControl(list, [row, key](ReportList* l) {
+        l->SetRowKey(row, key);
+        return 0;
     });
+}
+
+int ListRowOfKey(ReportList* list, quint64 key) {
+    QPointer<ReportList> guarded(list);
+    return OnWindowThread([guarded, key] { return guarded ? guarded->RowOfKey(key) : -1; });
 }
 
 void ListSetCell(ReportList* list, int row, int column, const std::string& text, const QDateTime& moment) {

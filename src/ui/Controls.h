@@ -33,19 +33,22 @@ struct CellMoment {
 };
 
 int ListRowCount(ReportList* list);
+// A row's key (ReportList::RowKey) is given with the row, so that no operation can come
+// between the row and its key.
 int ListAppendRow(ReportList* list, const std::vector<std::string>& cells,
-                  const std::optional<CellMoment>& moment = std::nullopt);
+                  const std::optional<CellMoment>& moment = std::nullopt, quint64 key = 0);
 // Appends all rows in one operation, in their order: nothing comes between them. Returns
 // the index of the first (the row count when there are none).
 int ListAppendRows(ReportList* list, std::vector<std::vector<std::string>> rows);
 std::string ListCell(ReportList* list, int row, int column);
 void ListSetCell(ReportList* list, int row, int column, const std::string& text);
-// Writes the cell of the row that holds key in keyColumn, looking from row upward: rows
-// are only appended or removed, so a row seen at that index can only have moved up. The
-// look-up and the write are one operation, so no change of the list can come between.
-// Returns the row written, -1 when no row holds the key (nothing is written then).
-int ListSetCellInRowOf(ReportList* list, int row, int keyColumn, const std::string& key, int column,
-                       const std::string& text);
+// Rows found by the key they carry, never shown (0 for none): an index or a text names
+// another row once the list has changed. A look-up and what follows it are one operation
+// only inside one OnWindowThread call.
+quint64 ListRowKey(ReportList* list, int row);
+void ListSetRowKey(ReportList* list, int row, quint64 key);
+// The row carrying key now; -1 when none does.
+int ListRowOfKey(ReportList* list, quint64 key);
 // Text and moment of one cell, written together.
 void ListSetCell(ReportList* list, int row, int column, const std::string& text, const QDateTime& moment);
 std::optional<QDateTime> ListCellMoment(ReportList* list, int row, int column);

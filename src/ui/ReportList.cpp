@@ -75,6 +75,18 @@ void ReportList::SetCellMoment(int row, int column, const QDateTime& moment) {
     rows_->SetCellMoment(row, column, moment);
 }
 
+quint64 ReportList::RowKey(int row) const {
+    return rows_->RowKey(row);
+}
+
+void ReportList::SetRowKey(int row, quint64 key) {
+    rows_->SetRowKey(row, key);
+}
+
+int ReportList::RowOfKey(quint64 key) const {
+    return rows_->RowOfKey(key);
+}
+
 void ReportList::DeleteRow(int row) {
     rows_->RemoveRow(row);
 }

@@ -34,6 +34,11 @@ public:
     // A moment a cell carries beside its text, never shown; nothing when it carries none.
     std::optional<QDateTime> CellMoment(int row, int column) const;
     void SetCellMoment(int row, int column, const QDateTime& moment);
+    // A key the row carries, never shown (0 for none), and the first row that carries one
+    // (-1 when none does).
+    quint64 RowKey(int row) const;
+    void SetRowKey(int row, quint64 key);
+    int RowOfKey(quint64 key) const;
     void DeleteRow(int row);
     void DeleteAll();
     int SelectedRow() const;

@@ -81,6 +81,19 @@ void ReportListModel::SetCellMoment(int row, int column, const QDateTime& moment
     }
 }
 
+quint64 ReportListModel::RowKey(int row) const {
+    return Holds(row, 0) ? rows_[row].key : 0;
+}
+
+void ReportListModel::SetRowKey(int row, quint64 key) {
+    if (Holds(row, 0)) rows_[row].key = key;
+}
+
+int ReportListModel::RowOfKey(quint64 key) const {
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [key](const Row& r) { return r.key == key; });
+    return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
 void ReportListModel::RemoveRow(int row) {
     if (row < 0 || row >= rowCount()) return;
     beginRemoveRows({}, row, row);

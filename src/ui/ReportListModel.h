@@ -29,6 +29,12 @@ public:
     void SetCellText(int row, int column, std::string text);
     std::optional<QDateTime> CellMoment(int row, int column) const;
     void SetCellMoment(int row, int column, const QDateTime& moment);
+    // A key a row carries, never shown (0 for none): code that must find a row again after
+    // the list has changed finds it by its key, not by an index or a text.
+    quint64 RowKey(int row) const;
+    void SetRowKey(int row, quint64 key);
+    // The first row carrying key, -1 when none does.
+    int RowOfKey(quint64 key) const;
     void RemoveRow(int row);
     void RemoveAll();
 
@@ -41,6 +47,7 @@ private:
         std::vector<std::string> cells;
         // Few cells carry one; most rows have none.
         std::vector<Moment> moments;
+        quint64 key = 0;
     };
 
     bool Holds(int row, int column) const;

@@ -98,10 +98,11 @@ TEST_F(AttributionWorkerTest, ReplyForARowThatWentMeanwhileIsDropped) {
     sim_.ScriptReply(kSegmentMethod, "province:'浙江',");
     sim_.SetHang(kSegmentMethod, false);
     ASSERT_TRUE(clock_.WaitForSleepers(1));
+    // The neighbour that moved up gets its own answer, in the same pass, never the one
+    // asked for the removed number.
     EXPECT_EQ(Cell(0, NumberRow::kNumber), "13800000002");
-    EXPECT_EQ(Cell(0, NumberRow::kRegion), "");
-    Step();
     EXPECT_EQ(Cell(0, NumberRow::kRegion), "浙江");
+    EXPECT_EQ(Lookups(), 2u);
 }
 
 TEST_F(AttributionWorkerTest, LookupWithoutAServiceAddressAsksNobody) {

@@ -182,7 +182,7 @@ TEST_F(CodePollWorkerTest, ANumberTakenInTheRepeatedHourIsGivenUpSixHundredSecon
     ASSERT_EQ(DateTimeText(taken), "2026年10月25日2时30分");
     ManualClock autumn(taken.addSecs(601));
     ui::ListAppendRow(List(), {"1", "13800000601", "", "", "没有收到短信", "", DateTimeText(taken), "1001"},
-                      ui::CellMoment{NumberRow::kTakeTime, taken});
+                      ui::CellMoment{NumberRow::kTakeTime, taken}, NewTakeId());
 
     Window().StartLoop([this] { CodePollWorker(Window()); });
     ASSERT_TRUE(autumn.WaitForSleepers(1));
@@ -255,9 +255,35 @@ TEST_F(CodePollWorkerTest, AnswerForARemovedRowIsDropped) {
     EXPECT_EQ(Cell(0, NumberRow::kSms), "");
 }
 
+// A release walking the list hands the row out while its poll waits for the answer: the
+// SMS, already paid for, is still shown on the row of its take until the walk removes it.
+TEST_F(CodePollWorkerTest, AnswerForARowOnItsWayBackStillLandsOnIt) {
+    StartPolling();
+    AddRow("13800000001", "", DateTimeText(NextPassStart()));
+    NumberList numbers(List());
+    const TakeId take = numbers.Takes().at(0);
+    sim_.SetHang("yh_qm", true);
+    EXPECT_EQ(Step(), 400);
+    clock_.Advance(400);
+    ASSERT_TRUE(WaitForRequests("yh_qm", 1));
+    ASSERT_TRUE(numbers.HandOut(take));
+    sim_.ScriptReply("yh_qm", "1|x|【抖音】您的验证码为556677。");
+    sim_.SetHang("yh_qm", false);
+    ASSERT_TRUE(clock_.WaitForSleepers(1));
+
+    EXPECT_EQ(Cell(0, NumberRow::kStatus), "短信已达到");
+    EXPECT_EQ(Cell(0, NumberRow::kCode), "556677");
+    EXPECT_EQ(ui::ClipboardText(), "13800000001【抖音】您的验证码为556677。");
+    // Nothing new starts on it: the next pass does not ask about it.
+    ASSERT_TRUE(numbers.Write(take, {{NumberRow::kStatus, ""}}));
+    FinishPollPass();
+    RunPollPass();
+    EXPECT_EQ(Requests("yh_qm").size(), 1u);
+}
+
 // A take running meanwhile removes the row the poll has just read (right when it reads
 // the time); the neighbour that moves into its place is written nothing meant for the
-// removed number, and the next pass asks for it as usual.
+// removed number, and is asked about under its own take in the same pass.
 TEST_F(CodePollWorkerTest, RowRemovedRightBeforeItsReadingMarkLeavesItsNeighbourAlone) {
     StartPolling();
     ClockWithAnEvent clock(clock_);
@@ -265,14 +291,11 @@ TEST_F(CodePollWorkerTest, RowRemovedRightBeforeItsReadingMarkLeavesItsNeighbour
     AddRow("13800000002", "", TakenBefore(NextPassStart(), 10));
     clock.OnNextWorkerNow([this] { ui::ListDeleteRow(List(), 0); });
 
-    RunPollPass();  // the second row is out of this pass's reach now
-    ASSERT_EQ(Rows(), 1);
-    EXPECT_EQ(Cell(0, NumberRow::kStatus), "");
-    EXPECT_TRUE(Phones("yh_qm").empty());
-
     RunPollPass();
+    ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Phones("yh_qm"), std::vector<std::string>{"13800000002"});
-    EXPECT_NE(Cell(0, NumberRow::kStatus), "读取中");
+    // The simulator's answer for the neighbour's own number, not a left-over reading mark.
+    EXPECT_EQ(Cell(0, NumberRow::kStatus), "该号码已释放");
 }
 
 TEST_F(CodePollWorkerTest, RowRemovedRightBeforeItsGiveUpLeavesItsNeighbourAlone) {
@@ -284,10 +307,8 @@ TEST_F(CodePollWorkerTest, RowRemovedRightBeforeItsGiveUpLeavesItsNeighbourAlone
 
     RunPollPass();
     ASSERT_EQ(Rows(), 1);
-    EXPECT_EQ(Cell(0, NumberRow::kStatus), "");
-
-    RunPollPass();
     EXPECT_EQ(Phones("yh_qm"), std::vector<std::string>{"13800000002"});
+    EXPECT_EQ(Cell(0, NumberRow::kStatus), "该号码已释放") << "not the give-up of the removed row";
 }
 
 }  // namespace

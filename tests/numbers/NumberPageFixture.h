@@ -11,6 +11,7 @@
 #include "numbers/AttributionWorker.h"
 #include "numbers/CodePollWorker.h"
 #include "numbers/DateTimeText.h"
+#include "numbers/NumberList.h"
 #include "numbers/NumberRow.h"
 #include "numbers/RegionDropDowns.h"
 #include "sim/NumberMethods.h"
@@ -55,7 +56,8 @@ protected:
         std::optional<ui::CellMoment> taken;
         if (const std::optional<QDateTime> moment = ParseDateTimeText(takeTime))
             taken = ui::CellMoment{NumberRow::kTakeTime, *moment};
-        return ui::ListAppendRow(List(), {sequence, number, "", "", status, "", takeTime, projectId}, taken);
+        return ui::ListAppendRow(List(), {sequence, number, "", "", status, "", takeTime, projectId}, taken,
+                                 NewTakeId());
     }
 
     // A number really taken from the simulator's pool for the test user.

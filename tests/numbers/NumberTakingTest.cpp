@@ -185,7 +185,7 @@ TEST_F(NumberTakingTest, ReuseWaitsAgainWithANewTakeTimeButKeepsTheOldCodeAndSms
     EXPECT_TRUE(Window().isEnabled());
 }
 
-TEST_F(NumberTakingTest, ReuseAnsweredAfterATakeRefilledTheListLeavesTheFreshRowAlone) {
+TEST_F(NumberTakingTest, ReuseOfANumberATakeIsReleasingTakesNothingAgain) {
     const std::string reused = SimTake();
     AddRow(reused, "短信已达到", TakenBefore(clock_.Now(), 700));
     ui::ListSelectRow(List(), 0);
@@ -193,30 +193,21 @@ TEST_F(NumberTakingTest, ReuseAnsweredAfterATakeRefilledTheListLeavesTheFreshRow
     ui::SetEditText(Design().编辑框_取号_获取数量, "1");
     Design().按钮_取号_获取号码->click();
     ASSERT_TRUE(clock_.WaitForSleepers(1));
-    ASSERT_EQ(Requests("yh_sf").size(), 1u);
+    ASSERT_EQ(Phones("yh_sf"), std::vector<std::string>{reused});
 
-    // While the re-use's request is under way, the take empties the list and fills it anew.
-    std::string fresh;
-    QTimer::singleShot(0, [&] {
-        clock_.Advance(clock_.NextWakeIn());
-        QElapsedTimer waited;
-        waited.start();
-        while ((Rows() != 1 || Cell(0, NumberRow::kNumber) == reused) && waited.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        fresh = Cell(0, NumberRow::kNumber);
-    });
+    // The number is on its way back: taking it again now would race its release.
     Design().menus.取号功能.再次使用号码->trigger();
+    EXPECT_TRUE(Requests("yh_qh").empty());
     FinishTake();
 
-    // The take's request and the re-use's may reach the server in either order.
     const std::vector<std::string> phones = Phones("yh_qh");
-    ASSERT_EQ(phones.size(), 2u);
-    EXPECT_TRUE(phones[0] == reused || phones[1] == reused);
-    ASSERT_FALSE(fresh.empty());
+    ASSERT_EQ(phones.size(), 1u);
+    EXPECT_EQ(phones[0], "") << "only the take's own request";
     ASSERT_EQ(Rows(), 1);
-    EXPECT_EQ(Cell(0, NumberRow::kNumber), fresh);
+    EXPECT_NE(Cell(0, NumberRow::kNumber), reused);
     EXPECT_EQ(Cell(0, NumberRow::kStatus), "");
+    EXPECT_EQ(Phones("yh_sf"), std::vector<std::string>{reused});
+    EXPECT_FALSE(sim_.WithState([&](sim::SimState& state) { return state.numbers.Find(reused)->Taken(); }));
 }
 
 TEST_F(NumberTakingTest, RefusedReuseShowsTheReasonAndKeepsTheRow) {

@@ -19,6 +19,7 @@ QDateTime ManualClock::Now() {
 
 void ManualClock::Delay(int ms) {
     if (ui::IsWindowThread()) {
+        if (onWindowPause_) onWindowPause_();
         Advance(ms);
         QCoreApplication::processEvents();
         return;

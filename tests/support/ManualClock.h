@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -29,6 +30,9 @@ public:
     qint64 NextWakeIn();
     // Processes window events until at least n workers wait in Delay; false on time-out.
     bool WaitForSleepers(int n, int timeoutMs = 10000);
+    // Runs f at the start of every pause of the window thread (an empty f: none any more),
+    // so that a test can give input right there, where a handler's pause takes input.
+    void OnWindowThreadPause(std::function<void()> f) { onWindowPause_ = std::move(f); }
 
 private:
     std::mutex mutex_;
@@ -37,6 +41,8 @@ private:
     qint64 elapsedMs_ = 0;
     // When each waiting worker's wait ends, in elapsed milliseconds.
     std::multiset<qint64> wakeTimes_;
+    // Window thread only.
+    std::function<void()> onWindowPause_;
 };
 
 }  // namespace lz::test

@@ -13,16 +13,19 @@ namespace lz::test {
 // Input as a window system hands it over: queued in Qt's window-system queue and taken from
 // there by the next event loop that accepts user input. QTest's own functions deliver at
 // once, past any loop that holds input back, so they cannot show what such a loop does.
-inline void QueueClick(QWidget* control) {
+inline void QueueClickAt(QWidget* control, QPoint point, Qt::MouseButton button) {
     using Input = QWindowSystemInterface;
     QWidget* top = control->window();
-    const QPoint centre = control->rect().center();
-    const QPointF local = control->mapTo(top, centre);
-    const QPointF global = control->mapToGlobal(centre);
-    Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::LeftButton,
-                                                         Qt::LeftButton, QEvent::MouseButtonPress);
+    const QPointF local = control->mapTo(top, point);
+    const QPointF global = control->mapToGlobal(point);
+    Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global, button, button,
+                                                         QEvent::MouseButtonPress);
     Input::handleMouseEvent<Input::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::NoButton,
-                                                         Qt::LeftButton, QEvent::MouseButtonRelease);
+                                                         button, QEvent::MouseButtonRelease);
+}
+
+inline void QueueClick(QWidget* control) {
+    QueueClickAt(control, control->rect().center(), Qt::LeftButton);
 }
 
 // A key pressed and released while `window` has the keyboard.

@@ -82,25 +82,43 @@ TEST(ControlsTest, LongServerTextsAreShownCappedAndListCellsKeepThemWhole) {
     EXPECT_TRUE(shownBox.text() == capped);
     EXPECT_TRUE(readBack == huge);
     EXPECT_EQ(list.CellText(1, 1), huge);
-    // The whole text also finds its row.
-    EXPECT_EQ(ListSetCellInRowOf(&list, 1, 1, huge, 2, "found"), 1);
     // A short text written over a long one is no longer read as the long one.
     ListSetCell(&list, 0, 1, "短信已达到");
     EXPECT_EQ(list.CellText(0, 1), "短信已达到");
 }
 
-TEST(ControlsTest, WriteByKeyGoesToTheRowHoldingItNowOrNowhere) {
+TEST(ControlsTest, ARowIsFoundByItsKeyWhereverItHasMovedAndNotOnceItIsGone) {
     ReportList list(ThreeColumns());
-    list.AppendRow({"a", "", ""});
-    list.AppendRow({"b", "", ""});
-    list.AppendRow({"c", "", ""});
-    list.DeleteRow(0);  // b moved up from row 1 to row 0
-    EXPECT_EQ(ListSetCellInRowOf(&list, 1, 0, "b", 1, "读取中"), 0);
-    EXPECT_EQ(list.CellText(0, 1), "读取中");
-    EXPECT_EQ(ListSetCellInRowOf(&list, 0, 0, "a", 1, "x"), -1);
-    EXPECT_EQ(ListSetCellInRowOf(&list, 5, 0, "c", 1, "y"), 1);
-    EXPECT_EQ(list.CellText(0, 1), "读取中");
-    EXPECT_EQ(list.CellText(1, 1), "y");
+    int foundB = -2, foundA = -2, foundC = -2, keyless = -2;
+    quint64 keyOfLast = 0, keyPastTheEnd = 1;
+    {
+        WorkerThread worker([&] {
+            ListAppendRow(&list, {"a", "", ""}, std::nullopt, 11);
+            ListAppendRow(&list, {"b", "", ""}, std::nullopt, 12);
+            ListAppendRow(&list, {"b", "", ""});
+            ListAppendRow(&list, {"c", "", ""}, std::nullopt, 13);
+            ListDeleteRow(&list, 0);  // b moved up from row 1 to row 0
+            ListSetRowKey(&list, 2, 14);
+            foundB = ListRowOfKey(&list, 12);
+            foundA = ListRowOfKey(&list, 11);
+            foundC = ListRowOfKey(&list, 13);
+            keyless = ListRowOfKey(&list, 0);
+            keyOfLast = ListRowKey(&list, 2);
+            keyPastTheEnd = ListRowKey(&list, 3);
+            ListSetRowKey(&list, 7, 15);
+        });
+        QElapsedTimer timer;
+        timer.start();
+        while (!worker.Finished() && timer.elapsed() < 20000) QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(foundB, 0);
+    EXPECT_EQ(foundA, -1);
+    EXPECT_EQ(foundC, -1) << "its key was replaced";
+    EXPECT_EQ(keyless, 1) << "a row added without a key carries 0";
+    EXPECT_EQ(keyOfLast, 14u);
+    EXPECT_EQ(keyPastTheEnd, 0u);
+    EXPECT_EQ(list.RowOfKey(15), -1) << "a key written past the end lands nowhere";
+    EXPECT_EQ(list.CellText(list.RowOfKey(14), 0), "c");
 }
 
 TEST(ControlsTest, WorkerAndWindowThreadShareAListSafely) {
@@ -178,7 +196,9 @@ TEST(ControlsTest, BatchFillIsOneInsertionInOrderBetweenSingleAppends) {
     // Rows of a batch are rows like any other.
     list.SelectRow(500);
     EXPECT_EQ(ListSelectedRow(&list), 500);
-    EXPECT_EQ(ListSetCellInRowOf(&list, 1001, 0, "r499", 2, "found"), 500);
+    ListSetRowKey(&list, 500, 77);
+    EXPECT_EQ(ListRowOfKey(&list, 77), 500);
+    ListSetCell(&list, 500, 2, "found");
     EXPECT_EQ(ShownCell(list, 500, 2).toStdString(), "found");
     ListDeleteAll(&list);
     EXPECT_EQ(ListRowCount(&list), 0);

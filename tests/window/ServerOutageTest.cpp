@@ -7,8 +7,7 @@
 #include <random>
 
 #include "funds/BalanceWorker.h"
-#include "numbers/DateTimeText.h"
-#include "numbers/NumberRow.h"
+#include "numbers/NumberList.h"
 #include "records/RecordPages.h"
 #include "ui/PartedStatusBar.h"
 #include "ui/ReportList.h"
@@ -106,9 +105,7 @@ TEST_F(ServerOutageTest, ABrokenReplyIsShownAndARefusalIsAnAnswer) {
 TEST_F(ServerOutageTest, APollThatKeepsFailingLeavesOneNote) {
     sim_.ScriptReply("yh_qm", "", 503, -1);
     const QDateTime taken = clock_.Now();
-    ui::ListAppendRow(Design().超级列表框_取码_列表框,
-                      {"1", "13800000001", "", "", "", "", DateTimeText(taken), "1001"},
-                      ui::CellMoment{NumberRow::kTakeTime, taken});
+    NumberList(Design().超级列表框_取码_列表框).Add("13800000001", "1001", taken);
     const int barChildren = static_cast<int>(Bar()->children().size());
 
     ASSERT_TRUE(AdvanceUntil([this] { return sim_.Requests("yh_qm").size() >= 20; }, 300000));
