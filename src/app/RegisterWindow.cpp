@@ -94,7 +94,7 @@ void RegisterWindow::Register() {
                                   UrlEncodedParam("problem", question),
                                   UrlEncodedParam("Answer", input.securityAnswer),
                                   {"type", "1"}};
-    const std::string reply = CallServiceAs("ZC", input.userName, input.password, params);
+    const std::string reply = CallServiceAsForReply("ZC", input.userName, input.password, params);
 
     if (reply == "注册成功") {
         loginUserName_->setText(ui::Q(input.userName));

@@ -81,6 +81,9 @@ std::string ServiceCall(HttpRequest& request, std::string_view method, const Ser
 // The service call with credentials that are being typed (login, registration).
 std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
                           std::string_view password, const ServiceParams& params = {});
+// The same, and how it ended.
+ServiceAnswer ServiceCallAsAnswer(HttpRequest& request, std::string_view method, std::string_view user,
+                                  std::string_view password, const ServiceParams& params = {});
 
 // The service call with the logged-in user's credentials whose reply is not text (an
 // image): the body bytes as they came. A transport failure gives no bytes.

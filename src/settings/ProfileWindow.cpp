@@ -52,7 +52,7 @@ void ProfileWindow::Save() {
     }
 
     const std::string reply =
-        CallService("xg_zl", {{"w", answer}, {"q", contactQq}, {"z", realName}, {"f", alipayAccount}});
+        CallServiceForReply("xg_zl", {{"w", answer}, {"q", contactQq}, {"z", realName}, {"f", alipayAccount}});
     if (ChangeAccepted(reply)) {
         ui::SetEditText(answer_, "");
         // The boxes as they show, spaces and all.

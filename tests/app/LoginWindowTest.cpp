@@ -165,7 +165,8 @@ TEST_F(LoginWindowTest, ShortOrMerchantRepliesOpenNothing) {
     LogIn(*window, "demo01", "demo123456");
 
     EXPECT_EQ(ShownTexts(),
-              (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端", ""}));
+              (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端",
+                                        "登录：连接服务器失败，请稍后再试。"}));
     EXPECT_EQ(mainWindowsOpened_, 0);
     EXPECT_FALSE(std::filesystem::exists(CredentialsFile(StoreRoot())));
     // The merchant reply still filled the account state before it was refused.
