@@ -19,9 +19,10 @@ namespace {
 class WithdrawWindowTest : public FundsWindowFixture {
 protected:
     WithdrawWindowTest()
-        : window_([this] {
+        : window_(unknown_, [this] {
               ++reloads_;
               messagesAtReload_ = Messages().size();
+              return ListedWithdrawals{};
           }) {
         window_.show();
     }
@@ -39,6 +40,7 @@ protected:
 
     int reloads_ = 0;
     size_t messagesAtReload_ = 0;
+    UnknownWithdrawals unknown_;
     WithdrawWindow window_;
 };
 
@@ -172,7 +174,7 @@ TEST_P(WithdrawUnansweredTest, SaysTheResultIsUnknownReloadsTheListAndTakesNoSec
     EXPECT_EQ(reloads_, 1);
 
     // A window opened afresh submits again.
-    WithdrawWindow again([] {});
+    WithdrawWindow again(unknown_, [] { return ListedWithdrawals{}; });
     again.show();
     EXPECT_TRUE(Control<QPushButton>(&again, "按钮5")->isEnabled());
 }
