@@ -266,6 +266,14 @@ TEST_F(SendPageTest, SubmitSendsTheBoxesAsTheyStandAndShowsEveryReply) {
         EXPECT_TRUE(Design().按钮_发短信_提交发短信内容->isEnabled());
         EXPECT_TRUE(Window().isEnabled());
     }
+
+    // With no server at all the message says so just the same.
+    sim_.Stop();
+    ui::MessageBox::ClearShown();
+    Design().按钮_发短信_提交发短信内容->click();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"发送短信结果未知：连接服务器失败。短信可能已提交：请看发短信页的"
+                                                   "取码状态，再决定是否重新发送。"});
+    EXPECT_TRUE(Window().isEnabled());
 }
 
 TEST_F(SendPageTest, SimulatorRefusesAStrangeSenderAndAnEmptyText) {
