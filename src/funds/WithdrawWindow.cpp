@@ -45,7 +45,8 @@ void WithdrawWindow::Withdraw() {
     }
     if (!AgreedDespiteUnknown()) return;
     const ServiceAnswer answer = CallServiceForAnswer("tj", {{"j", amount}});
-    if (!answer.Answered()) {
+    // An empty body is no reply either: the request may have been booked all the same.
+    if (!answer.Answered() || answer.text.empty()) {
         // The withdrawal list, behind this modal window, is where the user learns whether it
         // went through; until then a second press could pay out twice, so this window takes
         // none. A window opened afresh asks first, until a reload lists it.

@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, WithdrawRefusedTest,
 struct UnansweredCase {
     const char* name;
     bool reachable;  // false: nothing listens where the withdrawal goes
+    const char* body = "";
+    int status = 200;
 };
 
 class WithdrawUnansweredTest : public WithdrawWindowTest,
@@ -146,8 +148,8 @@ protected:
 
 TEST_P(WithdrawUnansweredTest, SaysTheResultIsUnknownReloadsTheListAndTakesNoSecondPress) {
     if (GetParam().reachable) {
-        // A proxy or a failing server: an error status with a text no method gives.
-        sim_.ScriptReply("tj", "Bad Gateway", 502);
+        // A proxy or a failing server: an error status with a text no method gives, or nothing.
+        sim_.ScriptReply("tj", GetParam().body, GetParam().status);
     } else {
         MakeUnreachable();
     }
@@ -180,7 +182,8 @@ TEST_P(WithdrawUnansweredTest, SaysTheResultIsUnknownReloadsTheListAndTakesNoSec
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, WithdrawUnansweredTest,
-                         ::testing::Values(UnansweredCase{"BrokenReply", true},
+                         ::testing::Values(UnansweredCase{"BrokenReply", true, "Bad Gateway", 502},
+                                           UnansweredCase{"EmptyBody", true, "", 200},
                                            UnansweredCase{"Unreachable", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

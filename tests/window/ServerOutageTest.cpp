@@ -168,8 +168,8 @@ TEST_F(ServerOutageTest, AHungPollStaysInTheNoteWhileTheBalanceIsAnswered) {
     EXPECT_TRUE(NoteBecomes("读取短信：服务器无响应"));
 
     // Real time: a hung poll holds the test clock, so the balance loop is moved on by hand
-    // every 3 s (well inside the row's 600 s), until the next hung poll has run into its
-    // time-out too.
+    // every 3 s (some 200 s of test time, well inside the row's 600 s), until the next hung
+    // poll has run into its time-out too.
     const size_t pollsBefore = sim_.Requests("yh_qm").size();
     const size_t refreshesBefore = sim_.Requests("yh_gx").size();
     std::vector<std::string> notesSeen;
@@ -185,8 +185,9 @@ TEST_F(ServerOutageTest, AHungPollStaysInTheNoteWhileTheBalanceIsAnswered) {
         if (sleepers > 0 && sleepers >= Window().RunningThreads()) {
             clock_.Advance(clock_.NextWakeIn());
         } else if (sleepers > 0 && timer.elapsed() - forcedAt > 3000) {
+            // Far enough for the balance loop's longest pause, whoever else sleeps.
             forcedAt = timer.elapsed();
-            clock_.Advance(clock_.NextWakeIn());
+            clock_.Advance(kLongestBalanceWaitMs);
         }
     }
     ASSERT_GE(sim_.Requests("yh_qm").size(), pollsBefore + 2);
