@@ -25,10 +25,12 @@ void UnknownWithdrawals::See(const ListedWithdrawals& listed) {
     ListedWithdrawals unclaimed = listed;
     std::erase_if(unknown_, [&unclaimed](const Unknown& unknown) {
         // A row the list held already is an older withdrawal; each new row shows one withdrawal.
-        const auto shown = std::find_if(unclaimed.begin(), unclaimed.end(), [&unknown](const ListedWithdrawal& row) {
-            return SameAmount(unknown.amount, row) &&
-                   std::find(unknown.listedThen.begin(), unknown.listedThen.end(), row) == unknown.listedThen.end();
-        });
+        const auto shown =
+            std::find_if(unclaimed.begin(), unclaimed.end(), [&unknown](const ListedWithdrawal& row) {
+                return SameAmount(unknown.amount, row) &&
+                       std::find(unknown.listedThen.begin(), unknown.listedThen.end(), row) ==
+                           unknown.listedThen.end();
+            });
         if (shown == unclaimed.end()) return false;
         unclaimed.erase(shown);
         return true;

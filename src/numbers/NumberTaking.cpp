@@ -65,10 +65,10 @@ void TakeNumbersWorker(MainWindow& window) {
         for (long long attempt = 0; attempt < count && !ui::StopRequested(); ++attempt) {
             // The check box stays usable during a run: each attempt sends the flag it shows now.
             const std::string reply = TakeReply({{"id", project.idText},
-                                                            {"operator", filters.operatorFilter},
-                                                            {"region", filters.region},
-                                                            {"card", filters.card},
-                                                            {"loop", window.TakeLoopFlag().Get()}});
+                                                 {"operator", filters.operatorFilter},
+                                                 {"region", filters.region},
+                                                 {"card", filters.card},
+                                                 {"loop", window.TakeLoopFlag().Get()}});
             const std::vector<std::string> fields = ServiceReply::Fields(reply);
             if (IsTaken(fields)) {
                 AddNumberRow(window, fields[1], project.idText);

@@ -108,7 +108,8 @@ constexpr size_t kLoginReplyFields = 11;
 // the failure when it did not answer.
 std::optional<bool> SignsIn(HttpRequest& request, const std::string& user, const std::string& password,
                             CallFailure& failure) {
-    const ServiceAnswer answer = FetchAnswer(request, ServiceUrl(kLoginMethod, user, password), kServiceTimeoutMs);
+    const ServiceAnswer answer =
+        FetchAnswer(request, ServiceUrl(kLoginMethod, user, password), kServiceTimeoutMs);
     failure = answer.failure;
     if (!answer.Answered()) return std::nullopt;
     return ServiceReply::Fields(answer.text).size() >= kLoginReplyFields;
@@ -116,7 +117,8 @@ std::optional<bool> SignsIn(HttpRequest& request, const std::string& user, const
 
 // After a change of password that got no answer: which of the two the server holds. The new
 // one is asked first, as a server that received the change most likely made it.
-std::optional<bool> NewPasswordHeld(HttpRequest& request, const PasswordQuestion& question, CallFailure& failure) {
+std::optional<bool> NewPasswordHeld(HttpRequest& request, const PasswordQuestion& question,
+                                    CallFailure& failure) {
     const std::optional<bool> newSignsIn = SignsIn(request, question.userName, question.newPassword, failure);
     if (!newSignsIn) return std::nullopt;
     if (*newSignsIn) return true;
@@ -187,8 +189,8 @@ ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, c
     ServiceAnswer answer;
     const std::optional<LoginCredentials> credentials = CredentialsForCall(request, method, answer.failure);
     if (credentials) {
-        answer = FetchAnswer(request, ServiceUrl(method, credentials->userName, credentials->password, params),
-                             timeoutMs);
+        answer = FetchAnswer(
+            request, ServiceUrl(method, credentials->userName, credentials->password, params), timeoutMs);
     }
     // A change of password that reached the server first turns a call with the old password
     // away, and nothing was booked: once the session knows the password the server holds, the
@@ -200,7 +202,8 @@ ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, c
         if (!now) {
             answer = std::move(found);
         } else if (now->password != credentials->password) {
-            answer = FetchAnswer(request, ServiceUrl(method, now->userName, now->password, params), timeoutMs);
+            answer =
+                FetchAnswer(request, ServiceUrl(method, now->userName, now->password, params), timeoutMs);
         }
     }
     ReportCallOutcome(method, answer.failure);
@@ -228,7 +231,8 @@ std::string ServiceCallBytes(HttpRequest& request, std::string_view method, cons
         ReportCallOutcome(method, failure);
         return {};
     }
-    Fetch(request, ServiceUrl(method, credentials->userName, credentials->password, params), kServiceTimeoutMs);
+    Fetch(request, ServiceUrl(method, credentials->userName, credentials->password, params),
+          kServiceTimeoutMs);
     ReportCallOutcome(method, FailureOf(request));
     if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
     return request.ResponseBody();

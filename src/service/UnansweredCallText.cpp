@@ -17,7 +17,8 @@ const std::map<std::string, UnknownResult, std::less<>>& ChangingCalls() {
         {"ZC", {"注册", "账户可能已注册：请先用这个用户名登录一次，登录不上再重新注册。"}},
         {"xg_mm",
          {"修改密码",
-          "新密码可能已生效：程序先向服务器确认当前的密码，再继续其他操作。下次登录请先用新密码，登录不上再用原密码。"}},
+          "新密码可能已生效：程序先向服务器确认当前的密码，再继续其他操作。下次登录请先用新密码，登录不上再用"
+          "原密码。"}},
         {"xg_zl", {"个人信息修改", "请重新登录后打开个人信息，查看资料是否已修改，再决定是否重试。"}},
         {"xg_aq", {"安全设置", "请重新登录后打开安全设置，查看安全问题是否已更换，再决定是否重试。"}},
         {"cz_tj", {"充值", "请在充值记录中查看这笔充值是否已到账，再决定是否重新提交。"}},
@@ -62,7 +63,8 @@ std::string UnansweredCallMessage(std::string_view method, CallFailure failure) 
     const std::string words = CallFailureWords(failure);
     if (words.empty()) return {};
     if (const auto changing = ChangingCalls().find(method); changing != ChangingCalls().end())
-        return std::string(changing->second.action) + "结果未知：" + words + "。" + changing->second.whereToLook;
+        return std::string(changing->second.action) + "结果未知：" + words + "。" +
+               changing->second.whereToLook;
     if (const auto reading = ReadingCalls().find(method); reading != ReadingCalls().end())
         return reading->second + "：" + words + "，请稍后再试。";
     return words + "，请稍后再试。";

@@ -6,10 +6,10 @@
 
 #include "app/CallService.h"
 #include "service/AccountState.h"
+#include "service/UnansweredCallText.h"
 #include "settings/AccountDialogParts.h"
 #include "settings/AccountSettingsRules.h"
 #include "settings/RememberedPassword.h"
-#include "service/UnansweredCallText.h"
 #include "ui/Controls.h"
 #include "ui/WindowThread.h"
 
@@ -70,7 +70,8 @@ void ChangePasswordWindow::Save() {
         // The server may hold either password now. The session finds out with its next
         // call; the password remembered for the next start follows what it finds.
         account.EndPasswordChange(PasswordChangeEnd::kUnanswered, [userName, confirmation] {
-            ui::PostToWindowThread([userName, confirmation] { RememberChangedPassword(userName, confirmation); });
+            ui::PostToWindowThread(
+                [userName, confirmation] { RememberChangedPassword(userName, confirmation); });
         });
         TellUser(UnansweredCallMessage("xg_mm", reply.failure), this);
         return;

@@ -49,18 +49,19 @@ struct FailingWorkflows {
 
 CallOutcomeObserver NoteObserver(ui::PartedStatusBar* bar) {
     auto workflows = std::make_shared<FailingWorkflows>();
-    return [bar = QPointer<ui::PartedStatusBar>(bar), workflows](std::string_view method, CallFailure failure) {
-        std::lock_guard lock(workflows->mutex);
-        workflows->Note(method, failure);
-        std::string text = workflows->Text();
-        if (text == workflows->sent) return;
-        workflows->sent = text;
-        // Posted under the lock, so that the notes reach the bar in the order they were
-        // decided here. Posting only queues: nothing waits for the window thread.
-        ui::PostToWindowThread([bar, text = std::move(text)] {
-            if (bar) bar->SetNote(text);
-        });
-    };
+    return
+        [bar = QPointer<ui::PartedStatusBar>(bar), workflows](std::string_view method, CallFailure failure) {
+            std::lock_guard lock(workflows->mutex);
+            workflows->Note(method, failure);
+            std::string text = workflows->Text();
+            if (text == workflows->sent) return;
+            workflows->sent = text;
+            // Posted under the lock, so that the notes reach the bar in the order they were
+            // decided here. Posting only queues: nothing waits for the window thread.
+            ui::PostToWindowThread([bar, text = std::move(text)] {
+                if (bar) bar->SetNote(text);
+            });
+        };
 }
 
 }  // namespace

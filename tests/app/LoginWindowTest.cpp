@@ -168,9 +168,8 @@ TEST_F(LoginWindowTest, ShortOrMerchantRepliesOpenNothing) {
     simulator_->Stop();
     LogIn(*window, "demo01", "demo123456");
 
-    EXPECT_EQ(ShownTexts(),
-              (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端",
-                                        "登录：连接服务器失败，请稍后再试。"}));
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端",
+                                                      "登录：连接服务器失败，请稍后再试。"}));
     EXPECT_EQ(mainWindowsOpened_, 0);
     EXPECT_FALSE(std::filesystem::exists(CredentialsFile(StoreRoot())));
     // The merchant reply still filled the account state before it was refused.
@@ -386,7 +385,8 @@ struct UnansweredLoginCase {
     size_t samplesAtLeast;  // of the wait, taken every 100 ms
 };
 
-class UnansweredLoginTest : public LoginWindowTest, public ::testing::WithParamInterface<UnansweredLoginCase> {};
+class UnansweredLoginTest : public LoginWindowTest,
+                            public ::testing::WithParamInterface<UnansweredLoginCase> {};
 
 TEST_P(UnansweredLoginTest, SaysWhatHappenedAndShowsItWaits) {
     auto window = StartLoginWindow();
@@ -417,15 +417,18 @@ TEST_P(UnansweredLoginTest, SaysWhatHappenedAndShowsItWaits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, UnansweredLoginTest,
-    ::testing::Values(
-        UnansweredLoginCase{"NoServer", [](sim::Simulator& sim) { sim.Stop(); }, "登录：连接服务器失败，请稍后再试。", 0},
-        UnansweredLoginCase{"HungPastItsTimeOut", [](sim::Simulator& sim) { sim.SetHang("sign", true); },
-                            "登录：服务器无响应，请稍后再试。", 100},
-        UnansweredLoginCase{"ProxyErrorPage",
-                            [](sim::Simulator& sim) {
-                                sim.ScriptReply("sign", "<html><body><h1>502 Bad Gateway</h1></body></html>", 502);
-                            },
-                            "登录：服务器回复有误，请稍后再试。", 0}),
+    ::testing::Values(UnansweredLoginCase{"NoServer", [](sim::Simulator& sim) { sim.Stop(); },
+                                          "登录：连接服务器失败，请稍后再试。", 0},
+                      UnansweredLoginCase{"HungPastItsTimeOut",
+                                          [](sim::Simulator& sim) { sim.SetHang("sign", true); },
+                                          "登录：服务器无响应，请稍后再试。", 100},
+                      UnansweredLoginCase{"ProxyErrorPage",
+                                          [](sim::Simulator& sim) {
+                                              sim.ScriptReply(
+                                                  "sign",
+                                                  "<html><body><h1>502 Bad Gateway</h1></body></html>", 502);
+                                          },
+                                          "登录：服务器回复有误，请稍后再试。", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Holds one sign request at the simulator, before it is answered, until released.

@@ -181,7 +181,8 @@ TEST_F(FundsWindowsWiringTest, AWithdrawalWithoutAResultIsAskedAboutUntilTheList
     withdrawIn("10");
     const auto asked = ui::MessageBox::Shown();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].text, "之前的提现结果未知，提现记录中还没有它，服务器可能仍会办理。仍要再提交一笔提现吗？");
+    EXPECT_EQ(asked[0].text,
+              "之前的提现结果未知，提现记录中还没有它，服务器可能仍会办理。仍要再提交一笔提现吗？");
     EXPECT_EQ(asked[0].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(asked[0].icon, ui::Icon::None);
     // The list was reloaded before the question, and No sent nothing.

@@ -140,11 +140,11 @@ TEST_P(ShortAccountReplyTest, ShowsTheWholeReplyAndKeepsLineAndAccount) {
     EXPECT_EQ(RechargeAccount::Instance().account, "old@example.com");
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, ShortAccountReplyTest,
-                         ::testing::Values(ShortAccountReply{"OneField", "系统维护中，请稍后再试",
-                                                             "系统维护中，请稍后再试"},
-                                           ShortAccountReply{"Empty", "", "查询充值账户：服务器回复有误，请稍后再试。"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ShortAccountReplyTest,
+    ::testing::Values(ShortAccountReply{"OneField", "系统维护中，请稍后再试", "系统维护中，请稍后再试"},
+                      ShortAccountReply{"Empty", "", "查询充值账户：服务器回复有误，请稍后再试。"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RechargeWindowTest, CopyButtonCopiesTheAccountOfTheLastReplyOnly) {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));

@@ -26,14 +26,16 @@ constexpr const char* kNew = "newpass88";
 
 class PasswordChangeCallsTest : public ::testing::Test {
 protected:
-    explicit PasswordChangeCallsTest(sim::SimOptions options = {.demoData = true}) : simulator_(std::move(options)) {
+    explicit PasswordChangeCallsTest(sim::SimOptions options = {.demoData = true})
+        : simulator_(std::move(options)) {
         test::PointClientAt(simulator_);
         AccountState::Instance().SetCredentials(kUser, kOld);
     }
     ~PasswordChangeCallsTest() override { AccountState::Instance().SetCredentials(kUser, kOld); }
 
     void ServerHolds(const char* password) {
-        simulator_.WithState([password](sim::SimState& state) { state.FindAccount(kUser)->password = password; });
+        simulator_.WithState(
+            [password](sim::SimState& state) { state.FindAccount(kUser)->password = password; });
     }
 
     // Method and password of every request the server got, in order.
@@ -101,10 +103,9 @@ TEST_P(FindOutTest, AfterAnUnansweredChangeTheNextCallFindsOutFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, FindOutTest,
-    ::testing::Values(FindOutCase{"HoldsTheNew", kNew, {{"sign", kNew}, {"yh_gx", kNew}, {"yh_gx", kNew}}},
-                      FindOutCase{"KeptTheOld",
-                                  kOld,
-                                  {{"sign", kNew}, {"sign", kOld}, {"yh_gx", kOld}, {"yh_gx", kOld}}}),
+    ::testing::Values(
+        FindOutCase{"HoldsTheNew", kNew, {{"sign", kNew}, {"yh_gx", kNew}, {"yh_gx", kNew}}},
+        FindOutCase{"KeptTheOld", kOld, {{"sign", kNew}, {"sign", kOld}, {"yh_gx", kOld}, {"yh_gx", kOld}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PasswordChangeCallsTest, WithoutAServerToAskNoCallGoesOutUntilItCanBeAsked) {
@@ -114,7 +115,8 @@ TEST_F(PasswordChangeCallsTest, WithoutAServerToAskNoCallGoesOutUntilItCanBeAske
     simulator_.Stop();
 
     HttpRequest request;
-    const ServiceAnswer failed = ServiceCallAnswer(request, "yh_qm", {{"id", "1001"}, {"phone", "13800000001"}});
+    const ServiceAnswer failed =
+        ServiceCallAnswer(request, "yh_qm", {{"id", "1001"}, {"phone", "13800000001"}});
     EXPECT_EQ(failed.failure, CallFailure::kUnreachable);
     EXPECT_EQ(failed.text, "");
 
@@ -128,9 +130,10 @@ TEST_F(PasswordChangeCallsTest, WithoutAServerToAskNoCallGoesOutUntilItCanBeAske
 class CrossedOnTheWayTest : public PasswordChangeCallsTest {
 protected:
     CrossedOnTheWayTest()
-        : PasswordChangeCallsTest(sim::SimOptions{.demoData = true, .onRequest = [this](const sim::LoggedRequest& r) {
-                                                     if (r.method == "yh_gx" && !crossed_.exchange(true)) Cross();
-                                                 }}) {}
+        : PasswordChangeCallsTest(
+              sim::SimOptions{.demoData = true, .onRequest = [this](const sim::LoggedRequest& r) {
+                                  if (r.method == "yh_gx" && !crossed_.exchange(true)) Cross();
+                              }}) {}
 
     void Cross() {
         AccountState::Instance().BeginPasswordChange(kNew);

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "service/ServiceReply.h"
-#include "service/UnansweredCallText.h"
 #include "service/TextOps.h"
+#include "service/UnansweredCallText.h"
 
 namespace lz {
 namespace {
 
-constexpr CallFailure kFailures[] = {CallFailure::kUnreachable, CallFailure::kNoAnswer, CallFailure::kBrokenReply};
+constexpr CallFailure kFailures[] = {CallFailure::kUnreachable, CallFailure::kNoAnswer,
+                                     CallFailure::kBrokenReply};
 
 // Every call whose reply a window shows, with how its message begins.
 struct MessageCase {
@@ -16,10 +17,18 @@ struct MessageCase {
 };
 
 constexpr MessageCase kChanges[] = {
-    {"ZC", "注册结果未知："},          {"xg_mm", "修改密码结果未知："},   {"xg_zl", "个人信息修改结果未知："},
-    {"xg_aq", "安全设置结果未知："},   {"cz_tj", "充值结果未知："},       {"fdx_tj", "发送短信结果未知："},
-    {"yh_zs_jr", "加入专属结果未知："}, {"yh_zs_sc", "删除对接结果未知："}, {"yh_zs_fhzt", "暂停/恢复对接结果未知："},
-    {"xiangmu_shouchan", "收藏结果未知："}, {"sq_dx", "添加项目结果未知："}, {"yh_sf", "释放号码结果未知："},
+    {"ZC", "注册结果未知："},
+    {"xg_mm", "修改密码结果未知："},
+    {"xg_zl", "个人信息修改结果未知："},
+    {"xg_aq", "安全设置结果未知："},
+    {"cz_tj", "充值结果未知："},
+    {"fdx_tj", "发送短信结果未知："},
+    {"yh_zs_jr", "加入专属结果未知："},
+    {"yh_zs_sc", "删除对接结果未知："},
+    {"yh_zs_fhzt", "暂停/恢复对接结果未知："},
+    {"xiangmu_shouchan", "收藏结果未知："},
+    {"sq_dx", "添加项目结果未知："},
+    {"yh_sf", "释放号码结果未知："},
     {"yh_lh", "拉黑号码结果未知："},
 };
 constexpr MessageCase kReads[] = {{"sign", "登录："}, {"cx", "查询充值账户："}};
@@ -29,7 +38,8 @@ TEST(UnansweredCallTextTest, ChangesSayTheirResultIsUnknownAndWhereToLook) {
         for (CallFailure failure : kFailures) {
             SCOPED_TRACE(c.method);
             const std::string message = UnansweredCallMessage(c.method, failure);
-            EXPECT_EQ(message.rfind(std::string(c.begins) + CallFailureWords(failure) + "。", 0), 0u) << message;
+            EXPECT_EQ(message.rfind(std::string(c.begins) + CallFailureWords(failure) + "。", 0), 0u)
+                << message;
             // Where to look follows the failure's words.
             EXPECT_GT(message.size(), std::string(c.begins).size() + CallFailureWords(failure).size() + 12);
         }

@@ -113,8 +113,8 @@ TEST_P(PasswordChangeCrossingTest, WaitingRowsGetTheirCodesAndTheBalanceStaysRig
     ui::SetEditText(Design().编辑框_取号_获取数量, "2");
     Design().按钮_取号_获取号码->click();
     ASSERT_TRUE(AdvanceUntil([this] { return Rows() == 2 && !Window().WorkersBusy(); }, 60000));
-    ASSERT_TRUE(AdvanceUntil([this] { return BalancePart() == "余额:88.50" && !sim_.Requests("yh_qm").empty(); },
-                             60000));
+    ASSERT_TRUE(AdvanceUntil(
+        [this] { return BalancePart() == "余额:88.50" && !sim_.Requests("yh_qm").empty(); }, 60000));
     const std::string numbers[] = {Cell(0, NumberRow::kNumber), Cell(1, NumberRow::kNumber)};
 
     sim_.SetBookedOnArrival("xg_mm", c.bookedOnArrival);
@@ -145,12 +145,14 @@ TEST_P(PasswordChangeCrossingTest, WaitingRowsGetTheirCodesAndTheBalanceStaysRig
         if (!smsIn) {
             sim_.WithState([&](sim::SimState& state) {
                 for (const std::string& number : numbers)
-                    ASSERT_TRUE(sim::InjectSms(state, number, sim::VerificationSms("微信", "6" + number.substr(6))));
+                    ASSERT_TRUE(
+                        sim::InjectSms(state, number, sim::VerificationSms("微信", "6" + number.substr(6))));
             });
             smsIn = true;
         }
         for (int row = 0; row < 2; ++row) pollDuringChange |= Cell(row, NumberRow::kStatus) == "读取中";
-        if (clock_.Sleepers() > 0 && clock_.Now() < changeStarted.addSecs(120)) clock_.Advance(clock_.NextWakeIn());
+        if (clock_.Sleepers() > 0 && clock_.Now() < changeStarted.addSecs(120))
+            clock_.Advance(clock_.NextWakeIn());
     });
     ticker.start(200);
     QueueClick(Control<QPushButton>(&window, "按钮_修改密码_保存"));
@@ -189,10 +191,11 @@ TEST_P(PasswordChangeCrossingTest, WaitingRowsGetTheirCodesAndTheBalanceStaysRig
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, PasswordChangeCrossingTest,
-    ::testing::Values(CrossingCase{"LateAndSwitchedOnArrival", false, true, kNewPassword, "修改成功,请重新登录。"},
-                      CrossingCase{"LateAndSwitchedOnAnswer", false, false, kNewPassword, "修改成功,请重新登录。"},
-                      CrossingCase{"UnansweredAndSwitched", true, true, kNewPassword, kUnknownChange},
-                      CrossingCase{"UnansweredAndKept", true, false, kOldPassword, kUnknownChange}),
+    ::testing::Values(
+        CrossingCase{"LateAndSwitchedOnArrival", false, true, kNewPassword, "修改成功,请重新登录。"},
+        CrossingCase{"LateAndSwitchedOnAnswer", false, false, kNewPassword, "修改成功,请重新登录。"},
+        CrossingCase{"UnansweredAndSwitched", true, true, kNewPassword, kUnknownChange},
+        CrossingCase{"UnansweredAndKept", true, false, kOldPassword, kUnknownChange}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -27,7 +27,8 @@ struct UnansweredCase {
 
 constexpr const char* kRechargeUnknown = "请在充值记录中查看这笔充值是否已到账，再决定是否重新提交。";
 constexpr const char* kPasswordUnknown =
-    "新密码可能已生效：程序先向服务器确认当前的密码，再继续其他操作。下次登录请先用新密码，登录不上再用原密码。";
+    "新密码可能已生效：程序先向服务器确认当前的密码，再继续其他操作。下次登录请先用新密码，登录不上再用原密码"
+    "。";
 
 class UnansweredCallsTest : public AccountPagesFixture, public ::testing::WithParamInterface<UnansweredCase> {
 protected:
@@ -50,7 +51,8 @@ protected:
                 sim_.SetHang(GetParam().method, true);
                 break;
             case Failure::kErrorPage:
-                sim_.ScriptReply(GetParam().method, "<html><body><h1>502 Bad Gateway</h1>nginx</body></html>", 502);
+                sim_.ScriptReply(GetParam().method, "<html><body><h1>502 Bad Gateway</h1>nginx</body></html>",
+                                 502);
                 break;
         }
     }
@@ -66,10 +68,10 @@ protected:
         MainWindow* w = &Window();
         RechargeWindow recharge([w](std::function<void()> body) { w->StartWorker(std::move(body)); }, w);
         recharge.show();
-        ASSERT_TRUE(Settle([&] {
-            return ui::LabelText(Control<QLabel>(&recharge, "透明标签55")) != "第一步：";
-        }));
-        Control<QLineEdit>(&recharge, "编辑框_支付宝订单")->setText(QStringLiteral("20261214220014045612345678901234"));
+        ASSERT_TRUE(
+            Settle([&] { return ui::LabelText(Control<QLabel>(&recharge, "透明标签55")) != "第一步："; }));
+        Control<QLineEdit>(&recharge, "编辑框_支付宝订单")
+            ->setText(QStringLiteral("20261214220014045612345678901234"));
         Fail();
         Press(&recharge, "按钮_支付宝充值");
     }
@@ -98,19 +100,18 @@ TEST_P(UnansweredCallsTest, TheMessageNamesTheFailureAndSaysTheResultIsUnknown) 
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, UnansweredCallsTest,
-    ::testing::Values(
-        UnansweredCase{"RechargeNoServer", "cz_tj", Failure::kNoServer,
-                       std::string("充值结果未知：连接服务器失败。") + kRechargeUnknown},
-        UnansweredCase{"RechargeHung", "cz_tj", Failure::kHungPastItsTimeOut,
-                       std::string("充值结果未知：服务器无响应。") + kRechargeUnknown},
-        UnansweredCase{"RechargeErrorPage", "cz_tj", Failure::kErrorPage,
-                       std::string("充值结果未知：服务器回复有误。") + kRechargeUnknown},
-        UnansweredCase{"PasswordNoServer", "xg_mm", Failure::kNoServer,
-                       std::string("修改密码结果未知：连接服务器失败。") + kPasswordUnknown},
-        UnansweredCase{"PasswordHung", "xg_mm", Failure::kHungPastItsTimeOut,
-                       std::string("修改密码结果未知：服务器无响应。") + kPasswordUnknown},
-        UnansweredCase{"PasswordErrorPage", "xg_mm", Failure::kErrorPage,
-                       std::string("修改密码结果未知：服务器回复有误。") + kPasswordUnknown}),
+    ::testing::Values(UnansweredCase{"RechargeNoServer", "cz_tj", Failure::kNoServer,
+                                     std::string("充值结果未知：连接服务器失败。") + kRechargeUnknown},
+                      UnansweredCase{"RechargeHung", "cz_tj", Failure::kHungPastItsTimeOut,
+                                     std::string("充值结果未知：服务器无响应。") + kRechargeUnknown},
+                      UnansweredCase{"RechargeErrorPage", "cz_tj", Failure::kErrorPage,
+                                     std::string("充值结果未知：服务器回复有误。") + kRechargeUnknown},
+                      UnansweredCase{"PasswordNoServer", "xg_mm", Failure::kNoServer,
+                                     std::string("修改密码结果未知：连接服务器失败。") + kPasswordUnknown},
+                      UnansweredCase{"PasswordHung", "xg_mm", Failure::kHungPastItsTimeOut,
+                                     std::string("修改密码结果未知：服务器无响应。") + kPasswordUnknown},
+                      UnansweredCase{"PasswordErrorPage", "xg_mm", Failure::kErrorPage,
+                                     std::string("修改密码结果未知：服务器回复有误。") + kPasswordUnknown}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
