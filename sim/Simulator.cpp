@@ -203,8 +203,22 @@ MethodReply Simulator::Dispatch(Role role, const RequestTarget& target, const Lo
     // service take a query.
     if (target.separator == (IsServiceRole(role) ? '?' : '/')) return MethodReply::NotFound();
 
+    const MethodHandler* handler = methods_.Find(target.method);
+    const auto handle = [&] {
+        std::lock_guard lock(stateMutex_);
+        return (*handler)(MethodCall{role, target.method, target.keys, entry.time, host, entry.cookieHeader},
+                          state_);
+    };
+    std::optional<MethodReply> booked;
     {
         std::unique_lock lock(controlMutex_);
+        const auto waiting = scripts_.find(target.method);
+        const bool scripted = waiting != scripts_.end() && !waiting->second.empty();
+        if (handler && !scripted && bookedOnArrival_.contains(target.method)) {
+            lock.unlock();
+            booked = handle();
+            lock.lock();
+        }
         controlChanged_.wait(lock, [&] { return stopping_ || !hung_.contains(target.method); });
         if (const auto slow = slow_.find(target.method); slow != slow_.end()) {
             const auto due = entry.time + slow->second;
@@ -221,11 +235,9 @@ MethodReply Simulator::Dispatch(Role role, const RequestTarget& target, const Lo
         }
     }
 
-    const MethodHandler* handler = methods_.Find(target.method);
+    if (booked) return *booked;
     if (!handler) return MethodReply::NotFound();
-    std::lock_guard lock(stateMutex_);
-    return (*handler)(MethodCall{role, target.method, target.keys, entry.time, host, entry.cookieHeader},
-                      state_);
+    return handle();
 }
 
 void Simulator::Log(const LoggedRequest& entry) {
@@ -278,6 +290,15 @@ void Simulator::SetHang(const std::string& method, bool hang) {
         }
     }
     controlChanged_.notify_all();
+}
+
+void Simulator::SetBookedOnArrival(const std::string& method, bool onArrival) {
+    std::lock_guard lock(controlMutex_);
+    if (onArrival) {
+        bookedOnArrival_.insert(method);
+    } else {
+        bookedOnArrival_.erase(method);
+    }
 }
 
 std::vector<LoggedRequest> Simulator::Requests() const {

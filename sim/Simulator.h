@@ -106,6 +106,11 @@ public:
     // answers its waiting requests at once.
     void SetSlow(const std::string& method, std::chrono::milliseconds delay);
 
+    // A method booked on arrival changes the state the moment its request comes; only its
+    // answer waits for a hang or a delay (as a server that books first and answers late).
+    // Others are handled when they are answered. xg_mm is booked on arrival from the start.
+    void SetBookedOnArrival(const std::string& method, bool onArrival);
+
     std::vector<LoggedRequest> Requests() const;
     std::vector<LoggedRequest> Requests(std::string_view method) const;
     void ClearRequests();
@@ -157,6 +162,7 @@ private:
     std::map<std::string, std::deque<Script>, std::less<>> scripts_;
     std::set<std::string, std::less<>> hung_;
     std::map<std::string, std::chrono::milliseconds, std::less<>> slow_;
+    std::set<std::string, std::less<>> bookedOnArrival_{"xg_mm"};
     std::deque<LoggedRequest> log_;
     bool stopping_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/CallService.h"
 
 #include "net/HttpRequest.h"
+#include "service/UnansweredCallText.h"
 #include "ui/BlockingCall.h"
 
 namespace lz {
@@ -17,6 +18,10 @@ ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams&
     });
 }
 
+std::string CallServiceForReply(std::string_view method, const ServiceParams& params, int timeoutMs) {
+    return ShownReplyText(method, CallServiceForAnswer(method, params, timeoutMs));
+}
+
 std::string CallServiceAs(std::string_view method, std::string_view user, std::string_view password,
                           const ServiceParams& params) {
     return CallServiceAsForAnswer(method, user, password, params).text;
@@ -28,6 +33,11 @@ ServiceAnswer CallServiceAsForAnswer(std::string_view method, std::string_view u
         HttpRequest request;
         return ServiceCallAsAnswer(request, method, user, password, params);
     });
+}
+
+std::string CallServiceAsForReply(std::string_view method, std::string_view user, std::string_view password,
+                                  const ServiceParams& params) {
+    return ShownReplyText(method, CallServiceAsForAnswer(method, user, password, params));
 }
 
 }  // namespace lz

@@ -18,11 +18,19 @@ std::string CallService(std::string_view method, const ServiceParams& params = {
 ServiceAnswer CallServiceForAnswer(std::string_view method, const ServiceParams& params = {},
                                    int timeoutMs = kServiceTimeoutMs);
 
+// The same, for a handler that shows the reply: the reply text when the server answered,
+// else what happened (see service/UnansweredCallText.h), never an empty text or an error page.
+std::string CallServiceForReply(std::string_view method, const ServiceParams& params = {},
+                                int timeoutMs = kServiceTimeoutMs);
+
 // With credentials that are being typed (login, registration).
 std::string CallServiceAs(std::string_view method, std::string_view user, std::string_view password,
                           const ServiceParams& params = {});
 // The same, telling a call the server never answered from one it answered.
 ServiceAnswer CallServiceAsForAnswer(std::string_view method, std::string_view user,
                                      std::string_view password, const ServiceParams& params = {});
+// The same, for a handler that shows the reply, as CallServiceForReply.
+std::string CallServiceAsForReply(std::string_view method, std::string_view user, std::string_view password,
+                                  const ServiceParams& params = {});
 
 }  // namespace lz

@@ -37,8 +37,29 @@ namespace {
 constexpr const char* kClientVersion = "1.0";
 constexpr const char* kMerchantKind = "商户";
 constexpr int kLeftoverTimerMs = 100;
-// Worded as the main window's failure note words a refused certificate.
-constexpr const char* kCertificateRejected = "登录：证书无效";
+constexpr const char* kWaitingForVersion = "正在检查版本，请稍候…";
+constexpr const char* kWaitingForLogin = "正在登录，请稍候…";
+
+// While a login waits for the server the window says so, above the boxes, and the pointer
+// shows it is busy: the window takes no input meanwhile and would otherwise look dead.
+class Waiting {
+public:
+    Waiting(QLabel* label, const char* text) : label_(label) {
+        label_->setText(QString::fromUtf8(text));
+        label_->show();
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    ~Waiting() {
+        QApplication::restoreOverrideCursor();
+        label_->hide();
+        label_->clear();
+    }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+private:
+    QLabel* label_;
+};
 // Off in distribution packages, whose files belong to the package manager.
 constexpr bool kSelfUpdate = LANZETONG_SELF_UPDATE;
 
@@ -74,6 +95,11 @@ LoginWindow::LoginWindow(OpenMainWindow openMainWindow, QWidget* parent)
     findPasswordButton_ = new QPushButton(QStringLiteral("找回密码"), this);
     findPasswordButton_->setObjectName(QStringLiteral("按钮_找回密码"));
     findPasswordButton_->setGeometry(134, 124, 102, 26);
+
+    waitingLabel_ = ui::PlainLabel(QString(), this);
+    waitingLabel_->setObjectName(QStringLiteral("标签_登录等待"));
+    waitingLabel_->setGeometry(16, 2, 227, 16);
+    waitingLabel_->hide();
 
     leftoverTimer_ = new QTimer(this);
     leftoverTimer_->setObjectName(QStringLiteral("时钟1"));
@@ -211,6 +237,7 @@ void LoginWindow::StartupRequestsDone() {
 
 bool LoginWindow::WaitForVersionCheck() {
     if (version_ == Version::Pending && !updateAnnounced_) {
+        Waiting waiting(waitingLabel_, kWaitingForVersion);
         QEventLoop wait;
         versionWait_ = &wait;
         ui::RunWithoutInput(wait);
@@ -254,13 +281,10 @@ void LoginWindow::Login() {
         return;
     }
 
-    const ServiceAnswer answer = CallServiceAsForAnswer("sign", userName, password);
-    if (answer.failure == CallFailure::kBadCertificate) {
-        // Nothing went to a server that could not prove who it is; the user must know why.
-        ui::MessageBox::Info(kCertificateRejected, this);
-        return;
-    }
-    const std::string& reply = answer.text;
+    const std::string reply = [&] {
+        Waiting waiting(waitingLabel_, kWaitingForLogin);
+        return CallServiceAsForReply("sign", userName, password);
+    }();
     const auto fields = ServiceReply::Fields(reply);
     if (fields.size() < 11) {
         ui::MessageBox::Info(reply, this);

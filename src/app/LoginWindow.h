@@ -9,6 +9,7 @@
 #include "update/ProgramFiles.h"
 
 class QEventLoop;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -83,6 +84,8 @@ private:
     QPushButton* loginButton_;
     QPushButton* registerButton_;
     QPushButton* findPasswordButton_;
+    // Says what the window waits for while a login waits for the server; hidden otherwise.
+    QLabel* waitingLabel_;
     QTimer* leftoverTimer_;
     ProgramFiles programFiles_;
     std::unique_ptr<StartupRequests> requests_;

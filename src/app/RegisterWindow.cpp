@@ -16,8 +16,6 @@
 namespace lz {
 namespace {
 
-// Worded as the main window's failure note words a refused certificate.
-constexpr const char* kCertificateRejected = "注册：证书无效";
 constexpr int kRowHeight = 26;
 constexpr int kTop = 10;
 
@@ -96,12 +94,7 @@ void RegisterWindow::Register() {
                                   UrlEncodedParam("problem", question),
                                   UrlEncodedParam("Answer", input.securityAnswer),
                                   {"type", "1"}};
-    const ServiceAnswer answer = CallServiceAsForAnswer("ZC", input.userName, input.password, params);
-    if (answer.failure == CallFailure::kBadCertificate) {
-        ui::MessageBox::Info(kCertificateRejected, this);
-        return;
-    }
-    const std::string& reply = answer.text;
+    const std::string reply = CallServiceAsForReply("ZC", input.userName, input.password, params);
 
     if (reply == "注册成功") {
         loginUserName_->setText(ui::Q(input.userName));

@@ -123,9 +123,10 @@ void ApplyProjectWindow::ApplySendProject() {
 
 void ApplyProjectWindow::Apply(QLineEdit* nameBox, QPlainTextEdit* detailBox, const char* detailKey,
                                const char* kind) {
-    const std::string reply = CallService("sq_dx", {UrlEncodedParam("m", ui::EditText(nameBox)),
-                                                    UrlEncodedParam(detailKey, MultiLineText(detailBox)),
-                                                    {"l", kind}});
+    const std::string reply =
+        CallServiceForReply("sq_dx", {UrlEncodedParam("m", ui::EditText(nameBox)),
+                                      UrlEncodedParam(detailKey, MultiLineText(detailBox)),
+                                      {"l", kind}});
     if (reply == kQueuedReply) {
         ui::SetEditText(nameBox, "");
         ui::SetEditText(detailBox, "");

@@ -89,7 +89,7 @@ void AddFavouriteProject(MainWindow& window) {
     const int row = ui::ListSelectedRow(list);
     const std::string project =
         ui::ListCell(list, row, 0) + "#c-" + ui::ListCell(list, row, 1) + "#c-" + ui::ListCell(list, row, 2);
-    const std::string reply = CallService("xiangmu_shouchan", {{"id", project}});
+    const std::string reply = CallServiceForReply("xiangmu_shouchan", {{"id", project}});
     if (ServiceReply::IsSuccess(reply)) {
         ui::ListSetCell(list, row, 4, kFavouriteMark);
     } else {

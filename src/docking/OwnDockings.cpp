@@ -31,7 +31,7 @@ void SwitchSelectedDocking(MainWindow& window, const std::string& question, cons
     const int row = ui::ListSelectedRow(list);
     const std::string code = ui::ListCell(list, row, kCodeColumn);
     if (!ui::MessageBox::Confirm(question, &window)) return;
-    const std::string reply = CallService("yh_zs_fhzt", {{"d", code}});
+    const std::string reply = CallServiceForReply("yh_zs_fhzt", {{"d", code}});
     if (ServiceReply::IsSuccess(reply)) {
         ui::ListSetCell(list, row, kStateColumn, newState);
     } else {
@@ -65,7 +65,7 @@ void JoinDocking(MainWindow& window) {
         ui::MessageBox::Info("对接码输入错误", &window);
         return;
     }
-    const std::string reply = CallService("yh_zs_jr", {{"d", code}});
+    const std::string reply = CallServiceForReply("yh_zs_jr", {{"d", code}});
     if (!ServiceReply::IsSuccess(reply)) {
         // The panel stays open with the code in it, to be corrected.
         ui::MessageBox::Info(reply, &window);
@@ -82,7 +82,7 @@ void DeleteDocking(MainWindow& window) {
         return;
     }
     if (!ui::MessageBox::Confirm("删除对接", &window)) return;
-    const std::string reply = CallService("yh_zs_sc", {{"d", code}});
+    const std::string reply = CallServiceForReply("yh_zs_sc", {{"d", code}});
     if (ServiceReply::IsSuccess(reply)) {
         ui::ReportList* list = OwnList(window);
         ui::ListDeleteRow(list, ui::ListSelectedRow(list));

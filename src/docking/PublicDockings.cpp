@@ -26,7 +26,7 @@ void JoinPublicDocking(MainWindow& window) {
     ui::ReportList* list = window.Design().超级列表框_公开专属列表;
     const std::string code = TrimSpaces(ui::ListCell(list, ui::ListSelectedRow(list), kCodeColumn));
     if (code.empty()) return;
-    ui::MessageBox::Info(CallService("yh_zs_jr", {{"d", code}}), &window);
+    ui::MessageBox::Info(CallServiceForReply("yh_zs_jr", {{"d", code}}), &window);
 }
 
 }  // namespace lz::docking

@@ -2,6 +2,7 @@
 
 #include "net/HttpRequest.h"
 #include "service/ServiceCall.h"
+#include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
@@ -31,7 +32,10 @@ void BalanceWorker(MainWindow& window, std::mt19937 random) {
     HttpRequest request;
     while (!ui::StopRequested()) {
         // AccountState keeps the amounts of the login; only the status bar follows the server.
-        const std::vector<std::string> fields = Split(ServiceCall(request, "yh_gx"), "|");
+        // An error page or a refusal of the credentials ("0|帐号或密码错误") is no balance.
+        const ServiceAnswer answer = ServiceCallAnswer(request, "yh_gx");
+        const bool told = answer.Answered() && !ServiceReply::IsLoginRefusal(answer.text);
+        const std::vector<std::string> fields = told ? Split(answer.text, "|") : std::vector<std::string>{};
         if (fields.size() >= 2) {
             ui::SetStatusPart(bar, kBalancePart, "余额:" + ui::S(ui::ShownText(fields[0])));
             ui::SetStatusPart(bar, kWithdrawablePart, "可提现:" + ui::S(ui::ShownText(fields[1])));

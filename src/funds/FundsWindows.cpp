@@ -2,13 +2,33 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <memory>
 
 #include "funds/RechargeWindow.h"
 #include "funds/WithdrawWindow.h"
 #include "records/FundsRecordLists.h"
+#include "ui/Controls.h"
 #include "window/MainWindow.h"
 
 namespace lz {
+namespace {
+
+// The withdrawal list as it stands, without the columns that change from load to load.
+ListedWithdrawals ListedWithdrawalRows(MainWindow& window) {
+    constexpr int kFirstKeptColumn = 1;  // after 序号
+    constexpr int kLastKeptColumn = 4;   // 申请提现时间, before 处理结果
+    ui::ReportList* list = window.Design().超级列表框_提现明细;
+    ListedWithdrawals rows;
+    for (int row = 0; row < ui::ListRowCount(list); ++row) {
+        ListedWithdrawal listed;
+        for (int column = kFirstKeptColumn; column <= kLastKeptColumn; ++column)
+            listed.push_back(ui::ListCell(list, row, column));
+        rows.push_back(std::move(listed));
+    }
+    return rows;
+}
+
+}  // namespace
 
 void WireFundsWindows(MainWindow& window) {
     MainWindow* w = &window;
@@ -19,8 +39,16 @@ void WireFundsWindows(MainWindow& window) {
         RechargeWindow recharge([w](std::function<void()> body) { w->StartWorker(std::move(body)); }, w);
         recharge.exec();
     });
-    QObject::connect(d.menus.资金操作.提现, &QAction::triggered, w, [w] {
-        WithdrawWindow withdraw([w] { ReloadWithdrawalList(*w); }, w);
+    // Withdrawals without a result outlive the window that sent them.
+    auto unknown = std::make_shared<UnknownWithdrawals>();
+    QObject::connect(d.menus.资金操作.提现, &QAction::triggered, w, [w, unknown] {
+        WithdrawWindow withdraw(
+            *unknown,
+            [w] {
+                ReloadWithdrawalList(*w);
+                return ListedWithdrawalRows(*w);
+            },
+            w);
         withdraw.exec();
     });
 }

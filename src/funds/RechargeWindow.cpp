@@ -106,7 +106,7 @@ void RechargeWindow::showEvent(QShowEvent* event) {
 }
 
 void RechargeWindow::QueryAccount() {
-    const std::string reply = CallService("cx");
+    const std::string reply = CallServiceForReply("cx");
     const std::vector<std::string> fields = ServiceReply::Fields(reply);
     if (fields.size() < 2) {
         ui::MessageBox::Info(ui::S(ui::ShownText(reply)), this);
@@ -134,7 +134,7 @@ void RechargeWindow::SubmitTradeNumber() {
         ui::MessageBox::Info("支付宝订单交易号长度不符合", this);
         return;
     }
-    const std::string reply = CallService("cz_tj", {{"d", tradeNumber}});
+    const std::string reply = CallServiceForReply("cz_tj", {{"d", tradeNumber}});
     ui::MessageBox::Info(ui::S(ui::ShownText(reply)), this);
 }
 

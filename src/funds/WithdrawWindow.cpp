@@ -19,11 +19,14 @@ constexpr double kMinimumWithdrawal = 10.0;
 constexpr std::string_view kAcceptedMarker = "处理中";
 // Without an answer the request may still have been booked (a server that answers late).
 constexpr const char* kResultUnknown = "提现结果未知：服务器没有回复。请在提现记录中查看这笔提现是否已提交。";
+constexpr const char* kStillUnknown =
+    "之前的提现结果未知，提现记录中还没有它，服务器可能仍会办理。仍要再提交一笔提现吗？";
 
 }  // namespace
 
-WithdrawWindow::WithdrawWindow(std::function<void()> reloadWithdrawalList, QWidget* parent)
-    : QDialog(parent), reloadWithdrawalList_(std::move(reloadWithdrawalList)) {
+WithdrawWindow::WithdrawWindow(UnknownWithdrawals& unknown, ReloadWithdrawalList reloadWithdrawalList,
+                               QWidget* parent)
+    : QDialog(parent), unknown_(unknown), reloadWithdrawalList_(std::move(reloadWithdrawalList)) {
     setWindowTitle(QStringLiteral("澜泽通用户端提现"));
     setFixedSize(398, 129);
 
@@ -40,13 +43,15 @@ void WithdrawWindow::Withdraw() {
         ui::MessageBox::Info("提现金额最低10元起", this);
         return;
     }
+    if (!AgreedDespiteUnknown()) return;
     const ServiceAnswer answer = CallServiceForAnswer("tj", {{"j", amount}});
-    if (!answer.Answered()) {
+    // An empty body is no reply either: the request may have been booked all the same.
+    if (!answer.Answered() || answer.text.empty()) {
         // The withdrawal list, behind this modal window, is where the user learns whether it
         // went through; until then a second press could pay out twice, so this window takes
-        // none. A window opened afresh (after the user has looked) submits again.
+        // none. A window opened afresh asks first, until a reload lists it.
         按钮5->setEnabled(false);
-        reloadWithdrawalList_();
+        unknown_.Remember(amount, reloadWithdrawalList_());
         ui::MessageBox::Info(kResultUnknown, this);
         return;
     }
@@ -59,6 +64,15 @@ void WithdrawWindow::Withdraw() {
     reloadWithdrawalList_();
     ui::MessageBox::Info(shown, this);
     accept();
+}
+
+bool WithdrawWindow::AgreedDespiteUnknown() {
+    if (!unknown_.AnyUnknown()) return true;
+    // A server that answered late may have booked it since: the list says so before the user
+    // is asked.
+    unknown_.See(reloadWithdrawalList_());
+    if (!unknown_.AnyUnknown()) return true;
+    return ui::MessageBox::Confirm(kStillUnknown, this);
 }
 
 }  // namespace lz

@@ -67,7 +67,15 @@ private:
         ui::Delay(kPauseBeforeRequestMs);
         // The favourite may have been switched during the pause: ask under the one chosen now.
         const std::string projectNow = ReadTakeProject(favourites_).idText;
-        const std::string reply = ServiceCall(request_, "yh_qm", {{"id", projectNow}, {"phone", number}});
+        const ServiceAnswer answer =
+            ServiceCallAnswer(request_, "yh_qm", {{"id", projectNow}, {"phone", number}});
+        // No answer, an error page, or credentials turned away (a password change crossing
+        // the poll) say nothing about the number: it waits for the next pass.
+        if (!answer.Answered() || ServiceReply::IsLoginRefusal(answer.text)) {
+            numbers_.Write(take, {{NumberRow::kStatus, status}});
+            return;
+        }
+        const std::string& reply = answer.text;
         const std::vector<std::string> fields = ServiceReply::Fields(reply);
         if (fields.size() < 3) {
             numbers_.Write(take, {{NumberRow::kStatus, reply}});

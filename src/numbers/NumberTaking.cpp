@@ -31,6 +31,13 @@ void AddNumberRow(MainWindow& window, const std::string& number, const std::stri
     NumberList(window.Design().超级列表框_取码_列表框).Add(number, projectId, ui::Now());
 }
 
+// A take's reply; none for a take that got no answer (an error page least of all), which
+// ends as an empty reply does and shows in the status bar's note.
+std::string TakeReply(const ServiceParams& params) {
+    const ServiceAnswer answer = CallServiceForAnswer("yh_qh", params);
+    return answer.Answered() ? answer.text : std::string();
+}
+
 void ShowTakeFailure(MainWindow& window, const std::string& reply) {
     ui::MessageBox::Info(ServiceReply::FailureText(reply), &window);
 }
@@ -53,11 +60,11 @@ void TakeNumbersWorker(MainWindow& window) {
         const TakeFilters filters = ReadTakeFilters(d.组合框_运营商, d.组合框_地区, d.组合框_卡型);
         for (long long attempt = 0; attempt < count && !ui::StopRequested(); ++attempt) {
             // The check box stays usable during a run: each attempt sends the flag it shows now.
-            const std::string reply = CallService("yh_qh", {{"id", project.idText},
-                                                            {"operator", filters.operatorFilter},
-                                                            {"region", filters.region},
-                                                            {"card", filters.card},
-                                                            {"loop", window.TakeLoopFlag().Get()}});
+            const std::string reply = TakeReply({{"id", project.idText},
+                                                 {"operator", filters.operatorFilter},
+                                                 {"region", filters.region},
+                                                 {"card", filters.card},
+                                                 {"loop", window.TakeLoopFlag().Get()}});
             const std::vector<std::string> fields = ServiceReply::Fields(reply);
             if (IsTaken(fields)) {
                 AddNumberRow(window, fields[1], project.idText);
@@ -80,7 +87,7 @@ void TakeSpecifiedNumber(MainWindow& window) {
     const std::string wanted = ui::EditText(d.编辑框_取号_指定);
     if (project.AllowsTaking() && !wanted.empty()) {
         EmptyNumberList(window, kRelease);
-        const std::string reply = CallService("yh_qh", {{"id", project.idText}, {"phone", wanted}});
+        const std::string reply = TakeReply({{"id", project.idText}, {"phone", wanted}});
         const std::vector<std::string> fields = ServiceReply::Fields(reply);
         if (IsTaken(fields)) {
             AddNumberRow(window, fields[1], project.idText);
@@ -108,7 +115,7 @@ void ReuseNumber(MainWindow& window) {
     }
 
     window.BeginBusySection();
-    const std::string reply = CallService("yh_qh", {{"id", project.idText}, {"phone", number->number}});
+    const std::string reply = TakeReply({{"id", project.idText}, {"phone", number->number}});
     const std::vector<std::string> fields = ServiceReply::Fields(reply);
     if (IsTaken(fields)) {
         numbers.Renew(*chosen, fields[1], ui::Now());

@@ -23,7 +23,8 @@ void DisposeSendNumber(MainWindow& window, const NumberDisposal& disposal) {
     if (!project.AllowsTaking() || number.empty()) return;
     if (!ui::MessageBox::Confirm(std::string(disposal.question), &window)) return;
 
-    const std::string reply = CallService(disposal.method, {{"id", project.idText}, {"phone", number}});
+    const std::string reply =
+        CallServiceForReply(disposal.method, {{"id", project.idText}, {"phone", number}});
     if (!ServiceReply::IsSuccess(reply)) {
         ui::MessageBox::Info(reply, &window);
         return;

@@ -55,7 +55,10 @@ void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
     const Outcome outcome = ui::RunWithoutFreezing([&] {
         HttpRequest request;
         Outcome result;
-        result.reply = ServiceCall(request, "yh_qh", params);
+        // A take that got no answer has no reply to show (an error page least of all): the
+        // emptied page and the status bar's note say enough.
+        const ServiceAnswer answer = ServiceCallAnswer(request, "yh_qh", params);
+        if (answer.Answered()) result.reply = answer.text;
         const std::vector<std::string> fields = ServiceReply::Fields(result.reply);
         result.taken = fields.size() >= 2 && ServiceReply::IsStatusOk(fields);
         if (result.taken) {
@@ -65,7 +68,7 @@ void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
         }
         return result;
     });
-    if (outcome.reply.empty()) return;  // no answer: the emptied page says enough
+    if (outcome.reply.empty()) return;
     if (!outcome.taken) {
         // The refusal is shown as the platform sent it, status field included.
         ui::MessageBox::Info(outcome.reply, &window);

@@ -68,9 +68,12 @@ private:
         const std::optional<Poll> poll = ui::OnWindowThread([this] { return LookAtPage(); });
         if (!poll) return;
         ui::Delay(kPauseBeforePollMs);
-        const std::string reply =
-            ServiceCall(request_, "yh_qm", {{"id", poll->projectId}, {"phone", poll->take.number}});
-        const AnswerWrites writes = WritesFor(reply);
+        const ServiceAnswer answer =
+            ServiceCallAnswer(request_, "yh_qm", {{"id", poll->projectId}, {"phone", poll->take.number}});
+        // No answer, an error page, or credentials turned away say nothing about the
+        // result: the empty status keeps the polling going.
+        const bool told = answer.Answered() && !ServiceReply::IsLoginRefusal(answer.text);
+        const AnswerWrites writes = WritesFor(told ? answer.text : std::string());
         // Taken anew, released or blacklisted meanwhile, or a take under way: the answer is
         // about a take the page no longer holds.
         ui::OnWindowThread([&] {

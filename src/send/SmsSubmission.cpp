@@ -48,11 +48,9 @@ void SubmitSms(MainWindow& window) {
     ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, false);
     ui::Delay(kPauseBeforeSendMs);
     // Number and text go out exactly as they stand in their boxes.
-    const std::string reply =
-        CallServiceForAnswer(
-            "fdx_tj", {{"id", project.idText}, {"send", sender}, {"phone", number}, {"content", content}},
-            kSendTimeoutMs)
-            .text;
+    const std::string reply = CallServiceForReply(
+        "fdx_tj", {{"id", project.idText}, {"send", sender}, {"phone", number}, {"content", content}},
+        kSendTimeoutMs);
     ui::MessageBox::Info(reply, &window);
     window.EndBusySection();
     ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, true);

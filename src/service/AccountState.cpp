@@ -1,5 +1,6 @@
 #include "service/AccountState.h"
 
+#include <condition_variable>
 #include <mutex>
 
 namespace lz {
@@ -10,6 +11,12 @@ std::mutex& CredentialsLock() {
     return lock;
 }
 
+// Told whenever the session comes to know its password again.
+std::condition_variable& Settled() {
+    static std::condition_variable settled;
+    return settled;
+}
+
 }  // namespace
 
 LoginCredentials AccountState::Credentials() const {
@@ -18,13 +25,75 @@ LoginCredentials AccountState::Credentials() const {
 }
 
 void AccountState::SetCredentials(std::string userName, std::string password) {
-    std::lock_guard hold(CredentialsLock());
-    credentials_ = {std::move(userName), std::move(password)};
+    {
+        std::lock_guard hold(CredentialsLock());
+        credentials_ = {std::move(userName), std::move(password)};
+        knowledge_ = Knowledge::kKnown;
+        changedPassword_.clear();
+        onNewHeld_ = nullptr;
+    }
+    Settled().notify_all();
 }
 
-void AccountState::SetPassword(std::string password) {
+void AccountState::BeginPasswordChange(std::string newPassword) {
     std::lock_guard hold(CredentialsLock());
-    credentials_.password = std::move(password);
+    knowledge_ = Knowledge::kChanging;
+    changedPassword_ = std::move(newPassword);
+    onNewHeld_ = nullptr;
+}
+
+void AccountState::EndPasswordChange(PasswordChangeEnd end, std::function<void()> onNewHeld) {
+    {
+        std::lock_guard hold(CredentialsLock());
+        if (knowledge_ != Knowledge::kChanging) return;
+        switch (end) {
+            case PasswordChangeEnd::kAccepted:
+                credentials_.password = changedPassword_;
+                knowledge_ = Knowledge::kKnown;
+                break;
+            case PasswordChangeEnd::kRefused:
+                knowledge_ = Knowledge::kKnown;
+                break;
+            case PasswordChangeEnd::kUnanswered:
+                knowledge_ = Knowledge::kUnknown;
+                onNewHeld_ = std::move(onNewHeld);
+                break;
+        }
+        if (knowledge_ == Knowledge::kKnown) changedPassword_.clear();
+    }
+    Settled().notify_all();
+}
+
+std::variant<LoginCredentials, PasswordQuestion> AccountState::CredentialsForCall(bool waitForChange) {
+    std::unique_lock hold(CredentialsLock());
+    Settled().wait(hold, [&] {
+        return knowledge_ == Knowledge::kKnown || knowledge_ == Knowledge::kUnknown ||
+               (knowledge_ == Knowledge::kChanging && !waitForChange);
+    });
+    if (knowledge_ != Knowledge::kUnknown) return credentials_;
+    knowledge_ = Knowledge::kFindingOut;
+    return PasswordQuestion{credentials_.userName, credentials_.password, changedPassword_};
+}
+
+void AccountState::PasswordFound(std::optional<bool> newHeld) {
+    std::function<void()> onNewHeld;
+    {
+        std::lock_guard hold(CredentialsLock());
+        if (knowledge_ != Knowledge::kFindingOut) return;
+        if (!newHeld) {
+            knowledge_ = Knowledge::kUnknown;
+        } else {
+            if (*newHeld) {
+                credentials_.password = changedPassword_;
+                onNewHeld = std::move(onNewHeld_);
+            }
+            knowledge_ = Knowledge::kKnown;
+            changedPassword_.clear();
+            onNewHeld_ = nullptr;
+        }
+    }
+    Settled().notify_all();
+    if (onNewHeld) onNewHeld();
 }
 
 AccountState& AccountState::Instance() {

@@ -1,12 +1,15 @@
 #include "service/ServiceCall.h"
 
 #include <map>
+#include <optional>
 #include <set>
+#include <variant>
 
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
 #include "service/CallOutcomes.h"
 #include "service/ServerConfig.h"
+#include "service/ServiceReply.h"
 #include "service/TextOps.h"
 
 namespace lz {
@@ -112,6 +115,53 @@ ServiceAnswer FetchAnswer(HttpRequest& request, const std::string& url, int time
     return answer;
 }
 
+// The change of password itself goes out while the session waits for its outcome.
+constexpr std::string_view kPasswordChangeMethod = "xg_mm";
+// The login reply: it has this many fields only for the right password.
+constexpr std::string_view kLoginMethod = "sign";
+constexpr size_t kLoginReplyFields = 11;
+
+// Whether the server takes these credentials: true or false when it said so, nullopt with
+// the failure when it did not answer.
+std::optional<bool> SignsIn(HttpRequest& request, const std::string& user, const std::string& password,
+                            CallFailure& failure) {
+    const ServiceAnswer answer =
+        FetchAnswer(request, ServiceUrl(kLoginMethod, user, password), kServiceTimeoutMs, DeliveryOf(kLoginMethod));
+    failure = answer.failure;
+    if (!answer.Answered()) return std::nullopt;
+    return ServiceReply::Fields(answer.text).size() >= kLoginReplyFields;
+}
+
+// After a change of password that got no answer: which of the two the server holds. The new
+// one is asked first, as a server that received the change most likely made it.
+std::optional<bool> NewPasswordHeld(HttpRequest& request, const PasswordQuestion& question,
+                                    CallFailure& failure) {
+    const std::optional<bool> newSignsIn = SignsIn(request, question.userName, question.newPassword, failure);
+    if (!newSignsIn) return std::nullopt;
+    if (*newSignsIn) return true;
+    const std::optional<bool> oldSignsIn = SignsIn(request, question.userName, question.oldPassword, failure);
+    if (!oldSignsIn) return std::nullopt;
+    // Neither signs in (the password was changed elsewhere): the session keeps its own, and
+    // its calls meet the server's refusal as any call with a wrong password does.
+    return false;
+}
+
+// The credentials of the session for a call, once it knows which password the server holds;
+// nullopt with the failure when finding that out got no answer, and the call then does not
+// go out.
+std::optional<LoginCredentials> CredentialsForCall(HttpRequest& request, std::string_view method,
+                                                   CallFailure& failure) {
+    AccountState& account = AccountState::Instance();
+    for (;;) {
+        auto credentials = account.CredentialsForCall(method != kPasswordChangeMethod);
+        if (auto* known = std::get_if<LoginCredentials>(&credentials)) return std::move(*known);
+        const std::optional<bool> newHeld =
+            NewPasswordHeld(request, std::get<PasswordQuestion>(credentials), failure);
+        account.PasswordFound(newHeld);
+        if (!newHeld) return std::nullopt;
+    }
+}
+
 }  // namespace
 
 // One that arrives twice changes nothing. Every other method changes something there
@@ -168,10 +218,26 @@ std::string FetchText(HttpRequest& request, const std::string& url) {
 
 ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, const ServiceParams& params,
                                 int timeoutMs) {
-    const LoginCredentials credentials = AccountState::Instance().Credentials();
-    ServiceAnswer answer =
-        FetchAnswer(request, ServiceUrl(method, credentials.userName, credentials.password, params),
-                    timeoutMs, DeliveryOf(method));
+    ServiceAnswer answer;
+    const std::optional<LoginCredentials> credentials = CredentialsForCall(request, method, answer.failure);
+    if (credentials) {
+        answer = FetchAnswer(request, ServiceUrl(method, credentials->userName, credentials->password, params),
+                             timeoutMs, DeliveryOf(method));
+    }
+    // A change of password that reached the server first turns a call with the old password
+    // away, and nothing was booked: once the session knows the password the server holds, the
+    // call goes out once more with it.
+    if (credentials && method != kPasswordChangeMethod && answer.Answered() &&
+        ServiceReply::IsLoginRefusal(answer.text)) {
+        ServiceAnswer found;
+        const std::optional<LoginCredentials> now = CredentialsForCall(request, method, found.failure);
+        if (!now) {
+            answer = std::move(found);
+        } else if (now->password != credentials->password) {
+            answer = FetchAnswer(request, ServiceUrl(method, now->userName, now->password, params), timeoutMs,
+                                 DeliveryOf(method));
+        }
+    }
     ReportCallOutcome(method, answer.failure);
     return answer;
 }
@@ -192,8 +258,13 @@ std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::st
 }
 
 std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params) {
-    const LoginCredentials credentials = AccountState::Instance().Credentials();
-    Fetch(request, ServiceUrl(method, credentials.userName, credentials.password, params), kServiceTimeoutMs,
+    CallFailure failure = CallFailure::kNone;
+    const std::optional<LoginCredentials> credentials = CredentialsForCall(request, method, failure);
+    if (!credentials) {
+        ReportCallOutcome(method, failure);
+        return {};
+    }
+    Fetch(request, ServiceUrl(method, credentials->userName, credentials->password, params), kServiceTimeoutMs,
           DeliveryOf(method));
     ReportCallOutcome(method, FailureOf(request));
     if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};

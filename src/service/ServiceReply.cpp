@@ -16,6 +16,16 @@ bool IsStatusOk(const std::vector<std::string>& fields) {
     return !fields.empty() && fields[0] == "1";
 }
 
+bool IsLoginRefusal(std::string_view reply) {
+    // Refusals are one short line; an SMS or a list that merely mentions a password is not one.
+    constexpr size_t kLongestRefusal = 160;
+    if (reply.size() > kLongestRefusal || IsStatusOk(Fields(reply))) return false;
+    for (std::string_view marker : {"密码错误", "帐号错误", "账号错误", "用户名错误"}) {
+        if (Contains(reply, marker)) return true;
+    }
+    return false;
+}
+
 std::string FailureText(std::string_view reply) {
     return ReplaceAll(reply, "0|", "");
 }

@@ -20,6 +20,11 @@ std::vector<std::string> Fields(std::string_view reply);
 // Field list with a status field: success when field 0 is "1".
 bool IsStatusOk(const std::vector<std::string>& fields);
 
+// The server turned the credentials away ("帐号或密码错误", "0|用户名或密码错误", the poll's
+// "0|number|用户名或密码错误"): the reply says nothing about what was asked, and the call
+// booked nothing.
+bool IsLoginRefusal(std::string_view reply);
+
 // What a failed field-list reply shows: the reply with every "0|" removed.
 std::string FailureText(std::string_view reply);
 

@@ -6,11 +6,13 @@
 
 #include "app/CallService.h"
 #include "service/AccountState.h"
+#include "service/UnansweredCallText.h"
 #include "settings/AccountDialogParts.h"
 #include "settings/AccountSettingsRules.h"
 #include "settings/RememberedPassword.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
+#include "ui/WindowThread.h"
 
 namespace lz {
 namespace {
@@ -62,17 +64,32 @@ void ChangePasswordWindow::Save() {
         return;
     }
 
-    const std::string reply = CallService("xg_mm", {{"w", answer}, {"p", confirmation}});
-    if (!ChangeAccepted(reply)) {
-        TellUser(reply, this);
+    // The loops of the main window go on while the change is out; their calls wait for its
+    // outcome, as the server may switch the moment it receives the change.
+    AccountState& account = AccountState::Instance();
+    account.BeginPasswordChange(confirmation);
+    const ServiceAnswer reply = CallServiceForAnswer("xg_mm", {{"w", answer}, {"p", confirmation}});
+    const std::string userName = account.Credentials().userName;
+    if (!reply.Answered()) {
+        // The server may hold either password now. The session finds out with its next
+        // call; the password remembered for the next start follows what it finds.
+        account.EndPasswordChange(PasswordChangeEnd::kUnanswered, [userName, confirmation] {
+            ui::PostToWindowThread(
+                [userName, confirmation] { RememberChangedPassword(userName, confirmation); });
+        });
+        TellUser(UnansweredCallMessage("xg_mm", reply.failure), this);
         return;
     }
-    for (QLineEdit* box : {answer_, newPassword_, confirmation_}) ui::SetEditText(box, "");
+    if (!ChangeAccepted(reply.text)) {
+        account.EndPasswordChange(PasswordChangeEnd::kRefused);
+        TellUser(ShownReplyText("xg_mm", reply), this);
+        return;
+    }
     // The old password no longer signs anything in: neither this run's requests nor the
     // next start may go on with it.
-    AccountState& account = AccountState::Instance();
-    account.SetPassword(confirmation);
-    const RememberedLogin remembered = RememberChangedPassword(account.Credentials().userName, confirmation);
+    account.EndPasswordChange(PasswordChangeEnd::kAccepted);
+    for (QLineEdit* box : {answer_, newPassword_, confirmation_}) ui::SetEditText(box, "");
+    const RememberedLogin remembered = RememberChangedPassword(userName, confirmation);
     TellUser(ChangedMessage(remembered), this);
 }
 

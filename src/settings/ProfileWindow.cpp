@@ -51,8 +51,8 @@ void ProfileWindow::Save() {
         return;
     }
 
-    const std::string reply =
-        CallService("xg_zl", {{"w", answer}, {"q", contactQq}, {"z", realName}, {"f", alipayAccount}});
+    const std::string reply = CallServiceForReply(
+        "xg_zl", {{"w", answer}, {"q", contactQq}, {"z", realName}, {"f", alipayAccount}});
     if (ChangeAccepted(reply)) {
         ui::SetEditText(answer_, "");
         // The boxes as they show, spaces and all.

@@ -50,7 +50,7 @@ void SecurityWindow::Save() {
 
     const std::string newQuestion = ui::ComboSelectedText(newQuestion_);
     const std::string reply =
-        CallService("xg_aq", {{"w", oldAnswer}, {"xt", newQuestion}, {"w1", newAnswer}});
+        CallServiceForReply("xg_aq", {{"w", oldAnswer}, {"xt", newQuestion}, {"w1", newAnswer}});
     if (ChangeAccepted(reply)) {
         AccountState::Instance().securityQuestion = newQuestion;
         ShowOnlyQuestion(oldQuestion_, newQuestion);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "service/UnansweredCallText.h"
+
 namespace lz {
 namespace {
 
@@ -42,30 +44,19 @@ const std::map<std::string, std::string, std::less<>>& Workflows() {
     return workflows;
 }
 
-const char* WhatWentWrong(CallFailure failure) {
-    switch (failure) {
-        case CallFailure::kNone:
-            break;
-        case CallFailure::kUnreachable:
-            return "连接服务器失败";
-        case CallFailure::kNoAnswer:
-            return "服务器无响应";
-        case CallFailure::kBrokenReply:
-            return "服务器回复有误";
-        case CallFailure::kBadCertificate:
-            return "证书无效";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string CallFailureText(std::string_view method, CallFailure failure) {
-    const std::string wrong = WhatWentWrong(failure);
+    const std::string wrong = CallFailureWords(failure);
     if (wrong.empty()) return {};
     const auto workflow = Workflows().find(method);
     if (workflow == Workflows().end()) return wrong;
     return workflow->second + "：" + wrong;
+}
+
+std::string CallWorkflow(std::string_view method) {
+    const auto workflow = Workflows().find(method);
+    return workflow == Workflows().end() ? std::string(method) : workflow->second;
 }
 
 }  // namespace lz

@@ -12,4 +12,8 @@ namespace lz {
 // answered. Every such text of the program is made here.
 std::string CallFailureText(std::string_view method, CallFailure failure);
 
+// The workflow that a call of method serves, as the window names it ("读取短信" for yh_qm);
+// the method itself for one outside the list.
+std::string CallWorkflow(std::string_view method);
+
 }  // namespace lz

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "support/Literal.h"
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
+#include "support/PlatformInput.h"
 #include "support/PrivateKeyring.h"
 #include "support/SimEnvironment.h"
 #include "ui/MessageBox.h"
@@ -32,6 +34,8 @@ namespace lz {
 namespace {
 
 using test::Control;
+using test::QueueClick;
+using test::TakeQueuedInput;
 using ui::MessageBox;
 
 // The client's remembered credentials as they lie on disk.
@@ -166,8 +170,8 @@ TEST_F(LoginWindowTest, ShortOrMerchantRepliesOpenNothing) {
     simulator_->Stop();
     LogIn(*window, "demo01", "demo123456");
 
-    EXPECT_EQ(ShownTexts(),
-              (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端", ""}));
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"1|2|3|4|5|6|7|8|9|10", "商户帐号禁止登录澜泽通客户端",
+                                                      "登录：连接服务器失败，请稍后再试。"}));
     EXPECT_EQ(mainWindowsOpened_, 0);
     EXPECT_FALSE(std::filesystem::exists(CredentialsFile(StoreRoot())));
     // The merchant reply still filled the account state before it was refused.
@@ -389,18 +393,78 @@ TEST_F(LoginWindowTest, LoginBeforeTheVersionCheckWaitsForIt) {
     // Runs while the login waits: the window still serves its events. A login that did not
     // wait would have had its sign request at the server well before this.
     std::optional<size_t> signsWhileWaiting;
+    std::string waitingSaid;
+    QLabel* waiting = Control<QLabel>(window.get(), "标签_登录等待");
     QTimer::singleShot(200, [&] {
         signsWhileWaiting = simulator_->Requests("sign").size();
+        if (waiting->isVisible()) waitingSaid = waiting->text().toStdString();
         simulator_->SetHang("dezoz.txt", false);
     });
     LogIn(*window, "demo01", "demo123456");
 
     ASSERT_TRUE(signsWhileWaiting.has_value());
     EXPECT_EQ(*signsWhileWaiting, 0u);
+    // The window said what it waited for.
+    EXPECT_EQ(waitingSaid, "正在检查版本，请稍候…");
     EXPECT_TRUE(window->StartupGoesOn());
     EXPECT_EQ(mainWindowsOpened_, 1);
     EXPECT_TRUE(MessageBox::Shown().empty());
 }
+
+// A login that gets no answer says so, never with an empty box or the page of a proxy, and
+// while it waits the window shows that it does.
+struct UnansweredLoginCase {
+    const char* name;
+    std::function<void(sim::Simulator&)> fail;
+    std::string message;
+    size_t samplesAtLeast;  // of the wait, taken every 100 ms
+};
+
+class UnansweredLoginTest : public LoginWindowTest,
+                            public ::testing::WithParamInterface<UnansweredLoginCase> {};
+
+TEST_P(UnansweredLoginTest, SaysWhatHappenedAndShowsItWaits) {
+    auto window = StartLoginWindow();
+    GetParam().fail(*simulator_);
+    window->UserNameBox()->setText(QStringLiteral("demo01"));
+    window->PasswordBox()->setText(QStringLiteral("demo123456"));
+    QLabel* waiting = Control<QLabel>(window.get(), "标签_登录等待");
+    EXPECT_FALSE(waiting->isVisible());
+
+    std::vector<std::string> seenWhileWaiting;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        seenWhileWaiting.push_back(waiting->isVisible() ? waiting->text().toStdString() : "");
+    });
+    sampler.start(100);
+    window->activateWindow();
+    QueueClick(Control<QPushButton>(window.get(), "按钮1"));
+    TakeQueuedInput();
+    sampler.stop();
+
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{GetParam().message});
+    EXPECT_EQ(mainWindowsOpened_, 0);
+    EXPECT_FALSE(waiting->isVisible());
+    // Every sample of the wait saw the window say it waits.
+    EXPECT_GE(seenWhileWaiting.size(), GetParam().samplesAtLeast);
+    for (const std::string& seen : seenWhileWaiting) EXPECT_EQ(seen, "正在登录，请稍候…");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, UnansweredLoginTest,
+    ::testing::Values(UnansweredLoginCase{"NoServer", [](sim::Simulator& sim) { sim.Stop(); },
+                                          "登录：连接服务器失败，请稍后再试。", 0},
+                      UnansweredLoginCase{"HungPastItsTimeOut",
+                                          [](sim::Simulator& sim) { sim.SetHang("sign", true); },
+                                          "登录：服务器无响应，请稍后再试。", 100},
+                      UnansweredLoginCase{"ProxyErrorPage",
+                                          [](sim::Simulator& sim) {
+                                              sim.ScriptReply(
+                                                  "sign",
+                                                  "<html><body><h1>502 Bad Gateway</h1></body></html>", 502);
+                                          },
+                                          "登录：服务器回复有误，请稍后再试。", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Holds one sign request at the simulator, before it is answered, until released.
 class SignGate {

@@ -145,6 +145,8 @@ struct ReplyCase {
     const char* name;
     std::string reply;
     int status;
+    // What the message says; the reply itself when empty.
+    std::string message = {};
 };
 
 class NotQueuedTest : public ApplyProjectWindowTest, public ::testing::WithParamInterface<ReplyCase> {};
@@ -153,15 +155,19 @@ TEST_P(NotQueuedTest, OnlyExactlyQueuedEmptiesTheBoxes) {
     sim_.ScriptReply("sq_dx", GetParam().reply, GetParam().status);
     FillReceivePage("项目", "模板");
     Press("按钮_收码添加");
-    EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().reply});
+    const std::string message = GetParam().message.empty() ? GetParam().reply : GetParam().message;
+    EXPECT_EQ(Messages(), std::vector<std::string>{message});
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"项目", "模板", "", ""}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, NotQueuedTest,
-                         ::testing::Values(ReplyCase{"LineBreakAfter", "审核中\r\n", 200},
-                                           ReplyCase{"TextAround", "项目已审核中", 200},
-                                           ReplyCase{"FailedRequest", "", 500}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NotQueuedTest,
+    ::testing::Values(ReplyCase{"LineBreakAfter", "审核中\r\n", 200},
+                      ReplyCase{"TextAround", "项目已审核中", 200},
+                      ReplyCase{"FailedRequest", "", 500,
+                                "添加项目结果未知：服务器回复有误。申请可能已提交：请稍后在项目列表中"
+                                "查看，再决定是否重新申请。"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lz::test

@@ -144,6 +144,62 @@ TEST_F(FundsWindowsWiringTest, AWithdrawalAnsweredTooLateCannotBeSentAgainFromIt
     EXPECT_TRUE(enabledWhenReopened);
 }
 
+// A withdrawal answered after the client's time-out is booked after the list was reloaded for
+// it. Until a reload lists it, a withdrawal window opened afresh reloads the list first and
+// asks before it sends another; No sends nothing. Once the list shows it, the next window
+// sends without asking.
+TEST_F(FundsWindowsWiringTest, AWithdrawalWithoutAResultIsAskedAboutUntilTheListShowsIt) {
+    sim_.SetSlow("tj", std::chrono::seconds(20));
+    const auto withdrawIn = [this](const char* amount) {
+        auto watch = WhenModalOpens<WithdrawWindow>([amount](WithdrawWindow* withdraw) {
+            Control<QLineEdit>(withdraw, "编辑框4")->setText(QString::fromUtf8(amount));
+            withdraw->activateWindow();
+            QueueClick(Control<QPushButton>(withdraw, "按钮5"));
+            TakeQueuedInput();
+            withdraw->reject();
+        });
+        Design().menus.资金操作.提现->trigger();
+    };
+    const auto methods = [this] {
+        std::vector<std::string> seen;
+        for (const sim::LoggedRequest& request : sim_.Requests()) {
+            if (request.method == "tj" || request.method == "tx_mx") seen.push_back(request.method);
+        }
+        return seen;
+    };
+
+    withdrawIn("10");  // returns once the client's 15 s time-out has passed
+    ASSERT_EQ(Messages(), std::vector<std::string>{
+                              "提现结果未知：服务器没有回复。请在提现记录中查看这笔提现是否已提交。"});
+    ASSERT_EQ(methods(), (std::vector<std::string>{"tj", "tx_mx"}));
+    const auto sentAt = sim_.Requests("tj")[0].time;
+    while (std::chrono::steady_clock::now() < sentAt + std::chrono::seconds(16))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    ui::MessageBox::ClearShown();
+    ui::MessageBox::SetNextAnswer(ui::Answer::No);
+    withdrawIn("10");
+    const auto asked = ui::MessageBox::Shown();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text,
+              "之前的提现结果未知，提现记录中还没有它，服务器可能仍会办理。仍要再提交一笔提现吗？");
+    EXPECT_EQ(asked[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(asked[0].icon, ui::Icon::None);
+    // The list was reloaded before the question, and No sent nothing.
+    EXPECT_EQ(methods(), (std::vector<std::string>{"tj", "tx_mx", "tx_mx"}));
+
+    // The slow server books the first withdrawal at 20 s; the next window's reload shows it.
+    ASSERT_TRUE(Settle([this] {
+        return sim_.WithState([](sim::SimState& state) { return state.FindAccount(kUser)->withdrawable; }) ==
+               "2.00";
+    }));
+    sim_.SetSlow("tj", std::chrono::seconds(0));
+    ui::MessageBox::ClearShown();
+    withdrawIn("10");
+    EXPECT_EQ(methods(), (std::vector<std::string>{"tj", "tx_mx", "tx_mx", "tx_mx", "tj"}));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"可提现余额不足，当前可提现2.00元"});
+}
+
 TEST_F(FundsWindowsWiringTest, ASecondClickDuringARechargeIsDropped) {
     std::unique_ptr<QTimer> clickAgain;
     auto watch = WhenModalOpens<RechargeWindow>([&](RechargeWindow* recharge) {

@@ -119,6 +119,7 @@ TEST_F(RechargeWindowTest, TheAccountLineShowsMarkupAsItCame) {
 struct ShortAccountReply {
     const char* name;
     const char* reply;
+    const char* message;
 };
 
 class ShortAccountReplyTest : public RechargeWindowTest,
@@ -131,7 +132,7 @@ TEST_P(ShortAccountReplyTest, ShowsTheWholeReplyAndKeepsLineAndAccount) {
     ASSERT_TRUE(Settle([] { return !ui::MessageBox::Shown().empty(); }));
     const auto shown = ui::MessageBox::Shown();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, GetParam().reply);
+    EXPECT_EQ(shown[0].text, GetParam().message);
     EXPECT_EQ(shown[0].title, "信息：");
     EXPECT_EQ(shown[0].icon, ui::Icon::Question);
     EXPECT_EQ(shown[0].buttons, ui::Buttons::Ok);
@@ -139,10 +140,11 @@ TEST_P(ShortAccountReplyTest, ShowsTheWholeReplyAndKeepsLineAndAccount) {
     EXPECT_EQ(RechargeAccount::Instance().account, "old@example.com");
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, ShortAccountReplyTest,
-                         ::testing::Values(ShortAccountReply{"OneField", "系统维护中，请稍后再试"},
-                                           ShortAccountReply{"Empty", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ShortAccountReplyTest,
+    ::testing::Values(ShortAccountReply{"OneField", "系统维护中，请稍后再试", "系统维护中，请稍后再试"},
+                      ShortAccountReply{"Empty", "", "查询充值账户：服务器回复有误，请稍后再试。"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RechargeWindowTest, CopyButtonCopiesTheAccountOfTheLastReplyOnly) {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));

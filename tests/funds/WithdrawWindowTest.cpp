@@ -19,9 +19,10 @@ namespace {
 class WithdrawWindowTest : public FundsWindowFixture {
 protected:
     WithdrawWindowTest()
-        : window_([this] {
+        : window_(unknown_, [this] {
               ++reloads_;
               messagesAtReload_ = Messages().size();
+              return ListedWithdrawals{};
           }) {
         window_.show();
     }
@@ -39,6 +40,7 @@ protected:
 
     int reloads_ = 0;
     size_t messagesAtReload_ = 0;
+    UnknownWithdrawals unknown_;
     WithdrawWindow window_;
 };
 
@@ -122,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, WithdrawRefusedTest,
 struct UnansweredCase {
     const char* name;
     bool reachable;  // false: nothing listens where the withdrawal goes
+    const char* body = "";
+    int status = 200;
 };
 
 class WithdrawUnansweredTest : public WithdrawWindowTest,
@@ -144,8 +148,8 @@ protected:
 
 TEST_P(WithdrawUnansweredTest, SaysTheResultIsUnknownReloadsTheListAndTakesNoSecondPress) {
     if (GetParam().reachable) {
-        // A proxy or a failing server: an error status with a text no method gives.
-        sim_.ScriptReply("tj", "Bad Gateway", 502);
+        // A proxy or a failing server: an error status with a text no method gives, or nothing.
+        sim_.ScriptReply("tj", GetParam().body, GetParam().status);
     } else {
         MakeUnreachable();
     }
@@ -172,13 +176,14 @@ TEST_P(WithdrawUnansweredTest, SaysTheResultIsUnknownReloadsTheListAndTakesNoSec
     EXPECT_EQ(reloads_, 1);
 
     // A window opened afresh submits again.
-    WithdrawWindow again([] {});
+    WithdrawWindow again(unknown_, [] { return ListedWithdrawals{}; });
     again.show();
     EXPECT_TRUE(Control<QPushButton>(&again, "按钮5")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, WithdrawUnansweredTest,
-                         ::testing::Values(UnansweredCase{"BrokenReply", true},
+                         ::testing::Values(UnansweredCase{"BrokenReply", true, "Bad Gateway", 502},
+                                           UnansweredCase{"EmptyBody", true, "", 200},
                                            UnansweredCase{"Unreachable", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

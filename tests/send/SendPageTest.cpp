@@ -237,7 +237,11 @@ TEST_F(SendPageTest, SubmitSendsTheBoxesAsTheyStandAndShowsEveryReply) {
     const Case cases[] = {
         {"accepted", [] {}, "1|发送内容提交成功等待卡商发送短信"},
         {"already submitted", [] {}, "0|该号码已提交发送内容，请等待发送结果"},
-        {"empty reply shows an empty box", [this] { sim_.ScriptRawReply("fdx_tj", ""); }, ""},
+        {"an empty reply is no answer to show", [this] { sim_.ScriptRawReply("fdx_tj", ""); },
+         "发送短信结果未知：服务器回复有误。短信可能已提交：请看发短信页的取码状态，再决定是否重新发送。"},
+        {"an error page is not shown",
+         [this] { sim_.ScriptReply("fdx_tj", "<html><body>502</body></html>", 502); },
+         "发送短信结果未知：服务器回复有误。短信可能已提交：请看发短信页的取码状态，再决定是否重新发送。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +267,15 @@ TEST_F(SendPageTest, SubmitSendsTheBoxesAsTheyStandAndShowsEveryReply) {
         EXPECT_TRUE(Design().按钮_发短信_提交发短信内容->isEnabled());
         EXPECT_TRUE(Window().isEnabled());
     }
+
+    // With no server at all the message says so just the same.
+    sim_.Stop();
+    ui::MessageBox::ClearShown();
+    Design().按钮_发短信_提交发短信内容->click();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"发送短信结果未知：连接服务器失败。短信可能已提交：请看发短信页的"
+                                       "取码状态，再决定是否重新发送。"});
+    EXPECT_TRUE(Window().isEnabled());
 }
 
 TEST_F(SendPageTest, SimulatorRefusesAStrangeSenderAndAnEmptyText) {
@@ -298,9 +311,11 @@ TEST_F(SendPageTest, HungSendGivesUpAfterFiveSecondsWhileTheWindowKeepsServing) 
     EXPECT_GE(waited, std::chrono::milliseconds(4900));
     EXPECT_LT(waited, std::chrono::milliseconds(14000));
     EXPECT_GT(ticks, 20);
-    EXPECT_EQ(Messages(), std::vector<std::string>{""});
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"发送短信结果未知：服务器无响应。短信可能已提交：请看发短信页的"
+                                       "取码状态，再决定是否重新发送。"});
     EXPECT_TRUE(Window().isEnabled());
-    // The empty box is the design's; the status bar's note says what it means.
+    // The status bar's note says it too.
     EXPECT_TRUE(Settle([this] { return Design().状态条1->NoteText() == "发短信：服务器无响应"; }))
         << Design().状态条1->NoteText();
 }

@@ -12,6 +12,33 @@ TEST(ServiceReplyTest, StatusTextSucceedsOnMarkerAnywhere) {
     EXPECT_FALSE(ServiceReply::IsSuccess(""));
 }
 
+struct RefusalCase {
+    const char* name;
+    std::string reply;
+    bool refusal;
+};
+
+class LoginRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(LoginRefusalTest, OnlyAShortRefusalOfTheCredentialsCounts) {
+    EXPECT_EQ(ServiceReply::IsLoginRefusal(GetParam().reply), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, LoginRefusalTest,
+    ::testing::Values(RefusalCase{"StatusText", "帐号或密码错误", true},
+                      RefusalCase{"OtherWording", "用户名或密码错误", true},
+                      RefusalCase{"StatusField", "0|账号或密码错误", true},
+                      RefusalCase{"PollReply", "0|13800000001|用户名或密码错误", true},
+                      RefusalCase{"NoSmsYet", "0|13800000001|没有收到短信", false},
+                      RefusalCase{"SmsMentioningAPassword",
+                                  "1|13800000001|【某站】密码错误次数过多，验证码5821", false},
+                      RefusalCase{"Balance", "88.50|12.00", false},
+                      RefusalCase{"WrongSecurityAnswer", "安全答案错误，修改失败", false},
+                      RefusalCase{"LongListMentioningIt", std::string(200, 'x') + "密码错误", false},
+                      RefusalCase{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ServiceReplyTest, FailureTextRemovesEveryZeroBar) {
     EXPECT_EQ(ServiceReply::FailureText("0|余额不足"), "余额不足");
     EXPECT_EQ(ServiceReply::FailureText("0|a0|b"), "ab");

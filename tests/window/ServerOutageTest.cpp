@@ -67,12 +67,13 @@ TEST_F(ServerOutageTest, TakeRecordsAndBalanceShowTheOutageAndTheFirstAnswerClea
     EXPECT_TRUE(NoteBecomes("取号：连接服务器失败"));
     EXPECT_EQ(Rows(), 0);
 
+    // Each failing workflow keeps its place in the note, in the order they began to fail.
     Design().超级按钮_短信明细_刷新->click();
-    EXPECT_TRUE(NoteBecomes("短信明细：连接服务器失败"));
+    EXPECT_TRUE(NoteBecomes("取号：连接服务器失败；短信明细：连接服务器失败"));
     EXPECT_EQ(ui::LabelText(Design().透明标签_短信明细_页数), "0/0");
 
     StartBalanceLoop();
-    EXPECT_TRUE(NoteBecomes("余额：连接服务器失败"));
+    EXPECT_TRUE(NoteBecomes("取号：连接服务器失败；短信明细：连接服务器失败；余额：连接服务器失败"));
 
     // Beside the design's own texts, which stay as they were: no message, the same parts.
     EXPECT_EQ(Messages(), std::vector<std::string>{});
@@ -81,12 +82,15 @@ TEST_F(ServerOutageTest, TakeRecordsAndBalanceShowTheOutageAndTheFirstAnswerClea
 
     sim_.Restart();
     sim_.WithState([](sim::SimState& state) { state.FindAccount(kUser)->balance = "86.50"; });
-    // The balance loop asks again within 19 s of the test clock.
-    EXPECT_TRUE(NoteBecomes(""));
+    // The balance loop asks again within 19 s of the test clock; its answer speaks for the
+    // balance alone.
+    EXPECT_TRUE(NoteBecomes("取号：连接服务器失败；短信明细：连接服务器失败"));
     EXPECT_EQ(Bar()->PartText(1), "余额:86.50");
     Take();
     EXPECT_EQ(Rows(), 1);
-    EXPECT_EQ(Note(), "");
+    EXPECT_TRUE(NoteBecomes("短信明细：连接服务器失败"));
+    Design().超级按钮_短信明细_刷新->click();
+    EXPECT_TRUE(NoteBecomes(""));
 }
 
 TEST_F(ServerOutageTest, ABrokenReplyIsShownAndARefusalIsAnAnswer) {
@@ -116,6 +120,73 @@ TEST_F(ServerOutageTest, APollThatKeepsFailingLeavesOneNote) {
     EXPECT_EQ(Parts(), partsBefore_);
 
     sim_.ClearScript("yh_qm");
+    EXPECT_TRUE(NoteBecomes(""));
+}
+
+// A poll that keeps failing while the balance refresh answers: the note names the poll in
+// every sample, not only between two balance answers.
+TEST_F(ServerOutageTest, AnswersOfAnotherWorkflowLeaveAFailingPollInTheNote) {
+    sim_.ScriptReply("yh_qm", "<html><body>502 Bad Gateway</body></html>", 502, -1);
+    NumberList(Design().超级列表框_取码_列表框).Add("13800000001", "1001", clock_.Now());
+    StartBalanceLoop();
+    EXPECT_TRUE(NoteBecomes("读取短信：服务器回复有误"));
+
+    const size_t refreshesBefore = sim_.Requests("yh_gx").size();
+    int samples = 0;
+    std::vector<std::string> notesSeen;
+    const QDateTime end = clock_.Now().addSecs(60);
+    ASSERT_TRUE(AdvanceUntil(
+        [&] {
+            ++samples;
+            if (Note() != "读取短信：服务器回复有误") notesSeen.push_back(Note());
+            return clock_.Now() > end;
+        },
+        70000));
+    EXPECT_GE(sim_.Requests("yh_gx").size(), refreshesBefore + 3) << "the balance refresh answered meanwhile";
+    EXPECT_GT(samples, 50);
+    EXPECT_EQ(notesSeen, std::vector<std::string>{});
+
+    sim_.ClearScript("yh_qm");
+    EXPECT_TRUE(NoteBecomes(""));
+}
+
+// The same with a poll that hangs past its time-out: the balance refresh keeps answering
+// while the poll hangs, and every sample still shows the note.
+TEST_F(ServerOutageTest, AHungPollStaysInTheNoteWhileTheBalanceIsAnswered) {
+    sim_.SetHang("yh_qm", true);
+    NumberList(Design().超级列表框_取码_列表框).Add("13800000001", "1001", clock_.Now());
+    StartBalanceLoop();
+    EXPECT_TRUE(NoteBecomes("读取短信：服务器无响应"));
+
+    // Real time: a hung poll holds the test clock, so the balance loop is moved on by hand
+    // every 3 s (some 200 s of test time, well inside the row's 600 s), until the next hung
+    // poll has run into its time-out too.
+    const size_t pollsBefore = sim_.Requests("yh_qm").size();
+    const size_t refreshesBefore = sim_.Requests("yh_gx").size();
+    std::vector<std::string> notesSeen;
+    int samples = 0;
+    QElapsedTimer timer;
+    timer.start();
+    qint64 forcedAt = 0;
+    while (sim_.Requests("yh_qm").size() < pollsBefore + 2 && timer.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ++samples;
+        if (Note() != "读取短信：服务器无响应") notesSeen.push_back(Note());
+        const int sleepers = clock_.Sleepers();
+        if (sleepers > 0 && sleepers >= Window().RunningThreads()) {
+            clock_.Advance(clock_.NextWakeIn());
+        } else if (sleepers > 0 && timer.elapsed() - forcedAt > 3000) {
+            // Far enough for the balance loop's longest pause, whoever else sleeps.
+            forcedAt = timer.elapsed();
+            clock_.Advance(kLongestBalanceWaitMs);
+        }
+    }
+    ASSERT_GE(sim_.Requests("yh_qm").size(), pollsBefore + 2);
+    EXPECT_GE(sim_.Requests("yh_gx").size(), refreshesBefore + 2) << "the balance refresh answered meanwhile";
+    EXPECT_GT(samples, 100);
+    EXPECT_EQ(notesSeen, std::vector<std::string>{});
+
+    sim_.SetHang("yh_qm", false);
     EXPECT_TRUE(NoteBecomes(""));
 }
 
