@@ -19,6 +19,8 @@ constexpr double kMinimumWithdrawal = 10.0;
 constexpr std::string_view kAcceptedMarker = "处理中";
 // Without an answer the request may still have been booked (a server that answers late).
 constexpr const char* kResultUnknown = "提现结果未知：服务器没有回复。请在提现记录中查看这笔提现是否已提交。";
+// A server that could not prove who it is was sent nothing: the result is known.
+constexpr const char* kCertificateRejected = "提现：证书无效";
 constexpr const char* kStillUnknown =
     "之前的提现结果未知，提现记录中还没有它，服务器可能仍会办理。仍要再提交一笔提现吗？";
 
@@ -45,6 +47,10 @@ void WithdrawWindow::Withdraw() {
     }
     if (!AgreedDespiteUnknown()) return;
     const ServiceAnswer answer = CallServiceForAnswer("tj", {{"j", amount}});
+    if (answer.failure == CallFailure::kBadCertificate) {
+        ui::MessageBox::Info(kCertificateRejected, this);
+        return;
+    }
     // An empty body is no reply either: the request may have been booked all the same.
     if (!answer.Answered() || answer.text.empty()) {
         // The withdrawal list, behind this modal window, is where the user learns whether it

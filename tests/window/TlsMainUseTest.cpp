@@ -129,5 +129,34 @@ TEST_F(TlsMainUseTest, ACertificateTheClientDoesNotTrustFailsTheTakeWithTheNote)
     EXPECT_TRUE(AdvanceUntil([this] { return Note().empty(); }, 60000)) << Note();
 }
 
+// Nothing reached a server that could not prove who it is: the withdrawal is not one of
+// unknown result, and the next window sends without asking about it.
+TEST_F(TlsMainUseTest, AWithdrawalRefusedForItsCertificateIsNoUnknownOne) {
+    ServerConfig::Instance().caFile = strangerCa_.CaFile().string();
+    sim_.ClearRequests();
+    bool sendsAgain = false;
+    const auto withdrawTen = [&](WithdrawWindow* withdraw) {
+        Control<QLineEdit>(withdraw, "编辑框4")->setText(QStringLiteral("10"));
+        withdraw->activateWindow();
+        QueueClick(Control<QPushButton>(withdraw, "按钮5"));
+        TakeQueuedInput();
+        sendsAgain = Control<QPushButton>(withdraw, "按钮5")->isEnabled();
+        if (withdraw->isVisible()) withdraw->reject();
+    };
+    {
+        auto watch = WhenModalOpens<WithdrawWindow>(withdrawTen);
+        Design().menus.资金操作.提现->trigger();
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{"提现：证书无效"});
+    EXPECT_TRUE(sendsAgain);
+    EXPECT_TRUE(sim_.Requests("tj").empty());
+
+    ServerConfig::Instance().caFile = platformCa_.CaFile().string();
+    auto watch = WhenModalOpens<WithdrawWindow>(withdrawTen);
+    Design().menus.资金操作.提现->trigger();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"提现：证书无效", "提现申请已提交，处理中"}));
+    EXPECT_EQ(sim_.Requests("tj").size(), 1u);
+}
+
 }  // namespace
 }  // namespace lz::test
