@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ui/Accessibility.h"
+
 namespace lz {
 namespace {
 
@@ -13,7 +15,7 @@ QMenu* Menu(QWidget* window, const char* name) {
 }
 
 QAction* Item(QMenu* menu, const char* caption) {
-    return menu->addAction(QString::fromUtf8(caption));
+    return menu->addAction(ui::WithMnemonic(QString::fromUtf8(caption)));
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "ui/Accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+
+#include "ui/ReportList.h"
+
+namespace lz::ui {
+namespace {
+
+// A drop-down as a screen reader should hear it: named by its caption, its chosen entry
+// as value. Qt's own interface names a drop-down by its current entry on this platform.
+class DropDownAccessible : public QAccessibleWidget {
+public:
+    explicit DropDownAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Combo()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    // The entries' list, as the drop-down's one child.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == Combo()->view() ? 0 : -1;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = Combo()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            Combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* NamedDropDowns(const QString& className, QObject* object) {
+    if (className != QLatin1String("QComboBox") || !object || !object->isWidgetType()) return nullptr;
+    return new DropDownAccessible(static_cast<QComboBox*>(object));
+}
+
+const QRegularExpression& MnemonicCaption() {
+    // A caption ending in one letter or digit in half-width parentheses.
+    static const QRegularExpression pattern(QStringLiteral("\\(([A-Za-z0-9])\\)$"));
+    return pattern;
+}
+
+}  // namespace
+
+QString NameOfCaption(const QString& caption) {
+    QString name = caption;
+    name.remove(QLatin1Char(' '));
+    while (name.endsWith(QChar(0xFF1A)) || name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name;
+}
+
+void TieCaption(QLabel* caption, QWidget* control) {
+    caption->setBuddy(control);
+    control->setAccessibleName(NameOfCaption(caption->text()));
+}
+
+void NameControl(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    if (!description.isEmpty()) control->setAccessibleDescription(description);
+}
+
+QString WithMnemonic(const QString& caption) {
+    const QRegularExpressionMatch match = MnemonicCaption().match(caption);
+    if (!match.hasMatch() || caption.contains(QLatin1Char('&'))) return caption;
+    QString marked = caption;
+    marked.insert(match.capturedStart(1), QLatin1Char('&'));
+    return marked;
+}
+
+QString ShownCaption(const QString& text) {
+    QString shown = text;
+    // "&&" shows one "&"; a single "&" marks the next character.
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    shown.replace(marker, QStringLiteral("\\1"));
+    return shown;
+}
+
+void InstallAccessibleNames() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(NamedDropDowns);
+}
+
+void AnnounceCellChange(ReportList* list, int row, int column) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
+    QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(row, column) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent changed(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void PopupMenuUnder(QMenu* menu, QWidget* button) {
+    if (button->underMouse()) {
+        menu->popup(QCursor::pos());
+    } else {
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    }
+}
+
+void PopupMenuAtCurrentRow(QMenu* menu, ReportList* list) {
+    const int row = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+    QRect rect = row >= 0 ? list->RowRect(row) : QRect();
+    if (rect.isEmpty()) rect = QRect(QPoint(0, 0), QSize(0, 0));
+    // Beside the row's start, just below its top, where the eye already is.
+    const QPoint anchor(rect.left() + 4, rect.top() + rect.height() / 2);
+    menu->popup(list->viewport()->mapToGlobal(anchor));
+}
+
+}  // namespace lz::ui
