@@ -94,6 +94,10 @@ PagedView PlacePagedView(QWidget* page, const PagedViewNames& n,
     v.next = Button(page, n.next, " 下一页 >>", QRect(554, 446, 90, 28));
     v.last = Button(page, n.last, "尾页", QRect(650, 446, 70, 28));
     v.progress = PageProgressBar(page, n.progress);
+    // The arrows of the captions are drawings, not words.
+    ui::NameControl(v.refresh, QStringLiteral("刷新"));
+    ui::NameControl(v.previous, QStringLiteral("上一页"));
+    ui::NameControl(v.next, QStringLiteral("下一页"));
     return v;
 }
 
