@@ -110,10 +110,13 @@ void InstallAccessibleNames() {
 }
 
 void AnnounceCellChange(ReportList* list, int row, int column) {
+    // Without a reader on the bus Qt passes no event on: nothing to build then.
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list);
     QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
-    QAccessibleInterface* cell = table ? table->cellAt(row, column) : nullptr;
+    // A row the view has not laid out yet has no cell to speak of.
+    if (!table || row >= table->rowCount() || column >= table->columnCount()) return;
+    QAccessibleInterface* cell = table->cellAt(row, column);
     if (!cell) return;
     QAccessibleEvent changed(cell, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
