@@ -11,6 +11,8 @@ namespace {
 QMenu* Menu(QWidget* window, const char* name) {
     auto* menu = new QMenu(QString::fromUtf8(name), window);
     menu->setObjectName(QString::fromUtf8(name));
+    // A screen reader names an opening menu by its accessible name, not by its title.
+    ui::NameControl(menu, QString::fromUtf8(name));
     return menu;
 }
 

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -77,7 +78,15 @@ protected:
 TEST_F(NumberListKeysTest, ArrivingCodeIsToldToTheAccessibilityBus) {
     // Qt passes accessibility events on only while a platform bridge is active: on X with
     // an accessibility bus (the run under AccessibilityBus.sh), not offscreen.
-    if (!QAccessible::isActive()) GTEST_SKIP() << "no accessibility bus: Qt passes no event on";
+    // The platform's bridge switches on once it has reached the bus.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QAccessible::isActive() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!QAccessible::isActive()) {
+        // Run on the bus, the test must not pass by skipping.
+        ASSERT_TRUE(qEnvironmentVariableIsEmpty("LANZETONG_ON_ACCESSIBILITY_BUS")) << "the bus is not active";
+        GTEST_SKIP() << "no accessibility bus: Qt passes no event on";
+    }
     TakeTwoNumbersAndReceiveACode();
     const std::vector<std::string>& told = ToldNames();
     EXPECT_NE(std::find(told.begin(), told.end(), "385172"), told.end())

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTabBar>
@@ -374,6 +375,14 @@ TEST_F(AccessibleNamesTest, PicturesAndListsSayWhatTheyShow) {
     ASSERT_NE(numbers, nullptr);
     EXPECT_EQ(numbers->text(QAccessible::Description),
               QStringLiteral("回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，菜单键或Shift+F10打开菜单"));
+
+    // An opening menu is named by what it is.
+    for (QMenu* menu : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(menu);
+        EXPECT_EQ(told->role(), QAccessible::PopupMenu);
+        EXPECT_EQ(told->text(QAccessible::Name), menu->title());
+        EXPECT_FALSE(menu->title().isEmpty());
+    }
 
     // A drop-down's value is its chosen entry, apart from its name.
     QComboBox* operators = window.Design().组合框_运营商;
