@@ -5,14 +5,23 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/LoginWindow.h"
 #include "app/NoticeWindow.h"
+#include "app/RegisterWindow.h"
+#include "catalogue/ApplyProjectWindow.h"
+#include "funds/WithdrawWindow.h"
+#include "settings/ChangePasswordWindow.h"
+#include "settings/ProfileWindow.h"
+#include "settings/SecurityWindow.h"
 #include "funds/RechargeWindow.h"
 #include "support/PlatformInput.h"
 #include "ui/Text.h"
+#include "window/DeveloperApiWindow.h"
 #include "window/WholeWindowFixture.h"
 
 namespace lz::test {
@@ -150,6 +159,30 @@ TEST_F(TabChainTest, NoticeIsReadOnlyAndLetsTabGo) {
     TakeQueuedInput();
     EXPECT_EQ(ui::S(text->toPlainText()), "今日公告");
     EXPECT_TRUE(text->isReadOnly());
+}
+
+TEST_F(TabChainTest, EscClosesEverySecondaryWindowFromItsControls) {
+    QLineEdit loginUser, loginPassword;
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> windows = {
+        {"注册", [&] { return new RegisterWindow(&loginUser, &loginPassword); }},
+        {"用户端公告", [] { return new NoticeWindow("今日公告"); }},
+        {"修改密码", [] { return new ChangePasswordWindow; }},
+        {"个人信息", [] { return new ProfileWindow; }},
+        {"安全设置", [] { return new SecurityWindow; }},
+        {"支付宝充值", [] { return new RechargeWindow([](std::function<void()>) {}); }},
+        {"提现", [] { return new WithdrawWindow([] {}); }},
+        {"申请项目", [] { return new ApplyProjectWindow; }},
+        {"开发者API说明", [] { return new DeveloperApiWindow; }},
+    };
+    for (const auto& [title, make] : windows) {
+        std::unique_ptr<QWidget> window(make());
+        ShowActive(window.get());
+        if (!window->focusWidget()) TabChain(window.get(), 1);
+        ASSERT_NE(window->focusWidget(), nullptr) << title;
+        QueueKeyWith(window.get(), Qt::Key_Escape, Qt::NoModifier);
+        TakeQueuedInput();
+        EXPECT_FALSE(window->isVisible()) << title << " stays open after Esc";
+    }
 }
 
 }  // namespace
