@@ -25,7 +25,8 @@ void InstallNumberFeatures(MainWindow& window) {
     WireRightClickMenu(window, d.超级列表框_取码_列表框, numberMenu);
     // The list's keys: Ctrl+C copies as a double click does; Delete is the menu's 释放号码,
     // offered where the menu is.
-    QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::CopyKeyPressed, w, [w] { CopyCodeOrNumber(*w); });
+    QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::CopyKeyPressed, w,
+                     [w] { CopyCodeOrNumber(*w); });
     QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::DeleteKeyPressed, w, [numberMenu, &m] {
         if (numberMenu()) m.取号功能.释放号码->trigger();
     });

@@ -131,11 +131,11 @@ void PopupMenuUnder(QMenu* menu, QWidget* button) {
 }
 
 void PopupMenuAtCurrentRow(QMenu* menu, ReportList* list) {
-    const int row = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
-    QRect rect = row >= 0 ? list->RowRect(row) : QRect();
-    if (rect.isEmpty()) rect = QRect(QPoint(0, 0), QSize(0, 0));
-    // Beside the row's start, just below its top, where the eye already is.
-    const QPoint anchor(rect.left() + 4, rect.top() + rect.height() / 2);
+    const QModelIndex current = list->currentIndex();
+    const QRect row = current.isValid() ? list->RowRect(current.row()) : QRect();
+    // At the start of the row, halfway down it, where the eye already is; the list's corner
+    // without a row.
+    const QPoint anchor = row.isEmpty() ? QPoint(0, 0) : QPoint(row.left() + 4, row.center().y());
     menu->popup(list->viewport()->mapToGlobal(anchor));
 }
 

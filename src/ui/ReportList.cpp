@@ -137,13 +137,15 @@ void ReportList::keyPressEvent(QKeyEvent* event) {
                          (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menuKey) {
         // The menu acts on the selected row, so the row it opens at is the selected one.
-        if (row >= 0) selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect |
-                                                                   QItemSelectionModel::Rows);
+        if (row >= 0)
+            selectionModel()->select(currentIndex(),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         Q_EMIT MenuKeyPressed(row);
     } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                event->modifiers() == Qt::NoModifier) {
         if (row >= 0) Q_EMIT RowDoubleClicked(row);
-    } else if (event->matches(QKeySequence::Copy) && isSignalConnected(QMetaMethod::fromSignal(&ReportList::CopyKeyPressed))) {
+    } else if (event->matches(QKeySequence::Copy) &&
+               isSignalConnected(QMetaMethod::fromSignal(&ReportList::CopyKeyPressed))) {
         Q_EMIT CopyKeyPressed(row);
     } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         Q_EMIT DeleteKeyPressed(row);

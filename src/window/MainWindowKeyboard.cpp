@@ -30,19 +30,20 @@ void NameMainWindowControls(const MainWindowDesign& d) {
     // A list is named by its page.
     const NamedList lists[] = {
         {d.超级列表框_项目列表_收短信, "项目列表"}, {d.超级列表框_专属列表, "专属对接"},
-        {d.超级列表框_短信明细, "短信明细"},       {d.超级列表框_提现明细, "提现记录"},
-        {d.超级列表框_充值记录, "充值记录"},
-        {d.超级列表框_公开专属列表, "公开专属"},
+        {d.超级列表框_短信明细, "短信明细"},        {d.超级列表框_提现明细, "提现记录"},
+        {d.超级列表框_充值记录, "充值记录"},        {d.超级列表框_公开专属列表, "公开专属"},
     };
     for (const NamedList& named : lists) {
         ui::NameControl(named.list, QString::fromUtf8(named.name), kMenuKeys + QStringLiteral("，F5刷新"));
     }
     // The one list without a menu.
     ui::NameControl(d.超级列表框_推荐人明细, QStringLiteral("推荐人明细"), QStringLiteral("F5刷新"));
-    ui::NameControl(d.超级列表框_取码_列表框, QStringLiteral("号码列表"),
-                    QStringLiteral("回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，") + kMenuKeys);
+    ui::NameControl(
+        d.超级列表框_取码_列表框, QStringLiteral("号码列表"),
+        QStringLiteral("回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，") + kMenuKeys);
 
-    ui::NameControl(d.超级按钮_安全中心, QStringLiteral("安全中心"), QStringLiteral("打开菜单：修改密码、个人信息、安全设置"));
+    ui::NameControl(d.超级按钮_安全中心, QStringLiteral("安全中心"),
+                    QStringLiteral("打开菜单：修改密码、个人信息、安全设置"));
     ui::NameControl(d.超级按钮_启动服务5, QStringLiteral("明细统计"),
                     QStringLiteral("打开菜单：提现、提现记录、充值记录、短信记录、推荐人奖励明细"));
 }

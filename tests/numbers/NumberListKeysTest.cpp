@@ -37,15 +37,14 @@ protected:
         ToldNames().clear();
         previousHandler_ = QAccessible::installUpdateHandler(RecordNameChanges);
     }
-    void TearDown() override {
-        QAccessible::installUpdateHandler(previousHandler_);
-    }
+    void TearDown() override { QAccessible::installUpdateHandler(previousHandler_); }
 
     ui::ReportList* List() { return Design().超级列表框_取码_列表框; }
     std::string Cell(int row, NumberRow::Column column) { return ui::ListCell(List(), row, column); }
     int Rows() { return ui::ListRowCount(List()); }
 
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = QString()) {
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               const QString& text = QString()) {
         QueueKeyWith(&Window(), key, modifiers, text);
         TakeQueuedInput();
     }
@@ -81,7 +80,8 @@ TEST_F(NumberListKeysTest, ArrivingCodeIsToldToTheAccessibilityBus) {
     // The platform's bridge switches on once it has reached the bus.
     QElapsedTimer waited;
     waited.start();
-    while (!QAccessible::isActive() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!QAccessible::isActive() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     if (!QAccessible::isActive()) {
         // Run on the bus, the test must not pass by skipping.
         ASSERT_TRUE(qEnvironmentVariableIsEmpty("LANZETONG_ON_ACCESSIBILITY_BUS")) << "the bus is not active";
@@ -129,7 +129,8 @@ struct MenuKey {
 TEST_F(NumberListKeysTest, MenuKeysOpenTheMenuAtTheCurrentRowAndItsLettersChoose) {
     TakeTwoNumbersAndReceiveACode();
     QMenu* menu = Design().menus.取号功能.menu;
-    const MenuKey keys[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}, {"the menu key", Qt::Key_Menu, Qt::NoModifier}};
+    const MenuKey keys[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+                            {"the menu key", Qt::Key_Menu, Qt::NoModifier}};
     for (const MenuKey& key : keys) {
         for (int row : {0, 1}) {
             OnRow(row);

@@ -162,7 +162,8 @@ TEST_F(MessageBoxTest, RealConfirmationAnswersByItsLettersAsPlatformBoxesDo) {
                 box->close();
             });
         });
-        const Answer answer = MessageBox::Show("释放号码", MessageBox::kDefaultTitle, Buttons::YesNo, Icon::None);
+        const Answer answer =
+            MessageBox::Show("释放号码", MessageBox::kDefaultTitle, Buttons::YesNo, Icon::None);
         MessageBox::SetTestMode(true);
         EXPECT_FALSE(unanswered) << key.name;
         EXPECT_EQ(answer, key.answer) << key.name;

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <map>
 #include <set>
 #include <string>
@@ -91,7 +91,8 @@ std::map<std::string, Told> FocusableControls(QWidget* window) {
         const QString name = iface->text(QAccessible::Name);
         const QString content = ContentOf(control);
         EXPECT_FALSE(name.trimmed().isEmpty()) << key << " has no name";
-        EXPECT_FALSE(!content.isEmpty() && name == content) << key << " is named by its content " << ui::S(content);
+        EXPECT_FALSE(!content.isEmpty() && name == content)
+            << key << " is named by its content " << ui::S(content);
         EXPECT_FALSE(told.contains(key)) << key << " twice";
         told[key] = {ui::S(name), iface->role()};
     }
@@ -145,28 +146,28 @@ constexpr QAccessible::Role kPageTabs = QAccessible::PageTabList;
 TEST_F(AccessibleNamesTest, LoginAndRegistrationWindowsNameEveryControl) {
     LoginWindow login([](QWidget*) {});
     ExpectNames(&login, {
-        {"按钮1", {"登录", kButton}},
-        {"按钮_找回密码", {"找回密码", kButton}},
-        {"按钮_注册账户", {"注册账户", kButton}},
-        {"编辑框_密码", {"密码", kEdit}},
-        {"编辑框_用户名", {"用户名", kEdit}},
-    });
+                            {"按钮1", {"登录", kButton}},
+                            {"按钮_找回密码", {"找回密码", kButton}},
+                            {"按钮_注册账户", {"注册账户", kButton}},
+                            {"编辑框_密码", {"密码", kEdit}},
+                            {"编辑框_用户名", {"用户名", kEdit}},
+                        });
     ExpectCaptionsTied(&login, {});
 
     QLineEdit loginUser, loginPassword;
     RegisterWindow registration(&loginUser, &loginPassword);
     ExpectNames(&registration, {
-        {"按钮_注册", {"注册", kButton}},
-        {"组合框_安全问题", {"安全问题", kDropDown}},
-        {"编辑框_安全答案", {"安全答案", kEdit}},
-        {"编辑框_密码", {"密码", kEdit}},
-        {"编辑框_推荐人ID", {"推荐人", kEdit}},
-        {"编辑框_支付宝", {"支付宝", kEdit}},
-        {"编辑框_用户名", {"用户名", kEdit}},
-        {"编辑框_真实姓名", {"真实姓名", kEdit}},
-        {"编辑框_确认密码", {"确认密码", kEdit}},
-        {"编辑框_联系QQ", {"联系QQ", kEdit}},
-    });
+                                   {"按钮_注册", {"注册", kButton}},
+                                   {"组合框_安全问题", {"安全问题", kDropDown}},
+                                   {"编辑框_安全答案", {"安全答案", kEdit}},
+                                   {"编辑框_密码", {"密码", kEdit}},
+                                   {"编辑框_推荐人ID", {"推荐人", kEdit}},
+                                   {"编辑框_支付宝", {"支付宝", kEdit}},
+                                   {"编辑框_用户名", {"用户名", kEdit}},
+                                   {"编辑框_真实姓名", {"真实姓名", kEdit}},
+                                   {"编辑框_确认密码", {"确认密码", kEdit}},
+                                   {"编辑框_联系QQ", {"联系QQ", kEdit}},
+                               });
     ExpectCaptionsTied(&registration, {});
 }
 
@@ -177,95 +178,95 @@ TEST_F(AccessibleNamesTest, MainWindowNamesEveryControlOnEveryPage) {
     window.Design().高级选择夹1->tabBar()->hide();
     GiveEmptyDropDownsAnEntry(&window);
     ExpectNames(&window, {
-        {"按钮", {"搜索", kButton}},
-        {"按钮4", {"搜索", kButton}},
-        {"按钮_加入对接", {"确定", kButton}},
-        {"按钮_加入对接取消", {"取消", kButton}},
-        {"按钮_发短信_全部加黑", {"号码加黑", kButton}},
-        {"按钮_发短信_全部释放", {"释放号码", kButton}},
-        {"按钮_发短信_复制手机号码", {"复制手机号码", kButton}},
-        {"按钮_发短信_复制短信", {"复制短信", kButton}},
-        {"按钮_发短信_指定", {"指定取号", kButton}},
-        {"按钮_发短信_提交发短信内容", {"发送短信", kButton}},
-        {"按钮_发短信_获取号码", {"取号", kButton}},
-        {"按钮_发短信刷新", {"刷新", kButton}},
-        {"按钮_取号_全部加黑", {"号码加黑", kButton}},
-        {"按钮_取号_指定", {"指定取号", kButton}},
-        {"按钮_取号_获取号码", {"获取手机号", kButton}},
-        {"按钮_取号全部释放", {"释放号码", kButton}},
-        {"按钮_取号刷新", {"刷新", kButton}},
-        {"按钮_推荐人明细_搜索", {"查询", kButton}},
-        {"按钮_短信明细_搜索", {"查询", kButton}},
-        {"按钮_项目列表_收短信_刷新", {"刷新(R)", kButton}},
-        {"按钮_项目列表_收短信_搜索", {"搜索", kButton}},
-        {"查找", {"关键字查找", kButton}},
-        {"查找1", {"关键字查找", kButton}},
-        {"查找上一个", {"查找上一个", kButton}},
-        {"查找上一个1", {"查找上一个", kButton}},
-        {"查找下一个", {"查找下一个", kButton}},
-        {"查找下一个1", {"查找下一个", kButton}},
-        {"组合框_卡型", {"卡型", kDropDown}},
-        {"组合框_卡型1", {"卡型", kDropDown}},
-        {"组合框_发短信_项目列表", {"项目", kDropDown}},
-        {"组合框_发送号码", {"发送号码", kDropDown}},
-        {"组合框_取号_项目列表", {"项目", kDropDown}},
-        {"组合框_地区", {"地区", kDropDown}},
-        {"组合框_地区1", {"地区", kDropDown}},
-        {"组合框_运营商", {"运营商", kDropDown}},
-        {"组合框_运营商1", {"运营商", kDropDown}},
-        {"编辑框1", {"搜索项目", kEdit}},
-        {"编辑框3", {"搜索项目", kEdit}},
-        {"编辑框_公开搜索", {"搜索项目/ID", kEdit}},
-        {"编辑框_公开搜索1", {"搜索项目/ID", kEdit}},
-        {"编辑框_加入对接", {"请输入卡商的对接码", kEdit}},
-        {"编辑框_发短信_发送内容", {"发送内容", kEdit}},
-        {"编辑框_发短信_取号时间", {"取号时间", kEdit}},
-        {"编辑框_发短信_取码状态", {"状态", kEdit}},
-        {"编辑框_发短信_指定", {"指定号码", kEdit}},
-        {"编辑框_发短信_短信内容", {"短信内容", kEdit}},
-        {"编辑框_发短信_获取号码", {"手机号码", kEdit}},
-        {"编辑框_取号_指定", {"指定号码", kEdit}},
-        {"编辑框_取号_获取数量", {"数量", kEdit}},
-        {"编辑框_推荐人明细_搜索", {"项目ID/手机号", kEdit}},
-        {"编辑框_短信明细_搜索", {"项目ID/手机号", kEdit}},
-        {"编辑框_项目列表_收短信_搜索项目", {"搜索项目", kEdit}},
-        {"超级列表框_专属列表", {"专属对接", kList}},
-        {"超级列表框_充值记录", {"充值记录", kList}},
-        {"超级列表框_公开专属列表", {"公开专属", kList}},
-        {"超级列表框_取码_列表框", {"号码列表", kList}},
-        {"超级列表框_推荐人明细", {"推荐人明细", kList}},
-        {"超级列表框_提现明细", {"提现记录", kList}},
-        {"超级列表框_短信明细", {"短信明细", kList}},
-        {"超级列表框_项目列表_收短信", {"项目列表", kList}},
-        {"超级按钮1", {"添加项目", kButton}},
-        {"超级按钮_专属_刷新", {"刷新(R)", kButton}},
-        {"超级按钮_专属对接", {"专属对接", kButton}},
-        {"超级按钮_公开对接", {"公开专属", kButton}},
-        {"超级按钮_删除对接", {"删除对接(S)", kButton}},
-        {"超级按钮_加入对接", {"加入对接(A)", kButton}},
-        {"超级按钮_发短信", {"发短信", kButton}},
-        {"超级按钮_启动服务1", {"充值", kButton}},
-        {"超级按钮_启动服务5", {"明细统计", kButton}},
-        {"超级按钮_启动服务6", {"退出", kButton}},
-        {"超级按钮_启动服务7", {"客服中心", kButton}},
-        {"超级按钮_安全中心", {"安全中心", kButton}},
-        {"超级按钮_开发者说明", {"开发者API", kButton}},
-        {"超级按钮_推荐人明细_上一页", {"上一页", kButton}},
-        {"超级按钮_推荐人明细_下一页", {"下一页", kButton}},
-        {"超级按钮_推荐人明细_刷新", {"刷新", kButton}},
-        {"超级按钮_推荐人明细_尾页", {"尾页", kButton}},
-        {"超级按钮_推荐人明细_首页", {"首页", kButton}},
-        {"超级按钮_收短信", {"收短信", kButton}},
-        {"超级按钮_短信明细_上一页", {"上一页", kButton}},
-        {"超级按钮_短信明细_下一页", {"下一页", kButton}},
-        {"超级按钮_短信明细_刷新", {"刷新", kButton}},
-        {"超级按钮_短信明细_尾页", {"尾页", kButton}},
-        {"超级按钮_短信明细_首页", {"首页", kButton}},
-        {"超级按钮_项目列表", {"项目列表", kButton}},
-        {"选择框_发短信_不过滤", {"不过滤已做号码", kCheck}},
-        {"选择框_取号_不过滤", {"不过滤已做号码", kCheck}},
-        {"选择框_已收藏项目列表", {"查看已收藏项目列表", kCheck}},
-    });
+                             {"按钮", {"搜索", kButton}},
+                             {"按钮4", {"搜索", kButton}},
+                             {"按钮_加入对接", {"确定", kButton}},
+                             {"按钮_加入对接取消", {"取消", kButton}},
+                             {"按钮_发短信_全部加黑", {"号码加黑", kButton}},
+                             {"按钮_发短信_全部释放", {"释放号码", kButton}},
+                             {"按钮_发短信_复制手机号码", {"复制手机号码", kButton}},
+                             {"按钮_发短信_复制短信", {"复制短信", kButton}},
+                             {"按钮_发短信_指定", {"指定取号", kButton}},
+                             {"按钮_发短信_提交发短信内容", {"发送短信", kButton}},
+                             {"按钮_发短信_获取号码", {"取号", kButton}},
+                             {"按钮_发短信刷新", {"刷新", kButton}},
+                             {"按钮_取号_全部加黑", {"号码加黑", kButton}},
+                             {"按钮_取号_指定", {"指定取号", kButton}},
+                             {"按钮_取号_获取号码", {"获取手机号", kButton}},
+                             {"按钮_取号全部释放", {"释放号码", kButton}},
+                             {"按钮_取号刷新", {"刷新", kButton}},
+                             {"按钮_推荐人明细_搜索", {"查询", kButton}},
+                             {"按钮_短信明细_搜索", {"查询", kButton}},
+                             {"按钮_项目列表_收短信_刷新", {"刷新(R)", kButton}},
+                             {"按钮_项目列表_收短信_搜索", {"搜索", kButton}},
+                             {"查找", {"关键字查找", kButton}},
+                             {"查找1", {"关键字查找", kButton}},
+                             {"查找上一个", {"查找上一个", kButton}},
+                             {"查找上一个1", {"查找上一个", kButton}},
+                             {"查找下一个", {"查找下一个", kButton}},
+                             {"查找下一个1", {"查找下一个", kButton}},
+                             {"组合框_卡型", {"卡型", kDropDown}},
+                             {"组合框_卡型1", {"卡型", kDropDown}},
+                             {"组合框_发短信_项目列表", {"项目", kDropDown}},
+                             {"组合框_发送号码", {"发送号码", kDropDown}},
+                             {"组合框_取号_项目列表", {"项目", kDropDown}},
+                             {"组合框_地区", {"地区", kDropDown}},
+                             {"组合框_地区1", {"地区", kDropDown}},
+                             {"组合框_运营商", {"运营商", kDropDown}},
+                             {"组合框_运营商1", {"运营商", kDropDown}},
+                             {"编辑框1", {"搜索项目", kEdit}},
+                             {"编辑框3", {"搜索项目", kEdit}},
+                             {"编辑框_公开搜索", {"搜索项目/ID", kEdit}},
+                             {"编辑框_公开搜索1", {"搜索项目/ID", kEdit}},
+                             {"编辑框_加入对接", {"请输入卡商的对接码", kEdit}},
+                             {"编辑框_发短信_发送内容", {"发送内容", kEdit}},
+                             {"编辑框_发短信_取号时间", {"取号时间", kEdit}},
+                             {"编辑框_发短信_取码状态", {"状态", kEdit}},
+                             {"编辑框_发短信_指定", {"指定号码", kEdit}},
+                             {"编辑框_发短信_短信内容", {"短信内容", kEdit}},
+                             {"编辑框_发短信_获取号码", {"手机号码", kEdit}},
+                             {"编辑框_取号_指定", {"指定号码", kEdit}},
+                             {"编辑框_取号_获取数量", {"数量", kEdit}},
+                             {"编辑框_推荐人明细_搜索", {"项目ID/手机号", kEdit}},
+                             {"编辑框_短信明细_搜索", {"项目ID/手机号", kEdit}},
+                             {"编辑框_项目列表_收短信_搜索项目", {"搜索项目", kEdit}},
+                             {"超级列表框_专属列表", {"专属对接", kList}},
+                             {"超级列表框_充值记录", {"充值记录", kList}},
+                             {"超级列表框_公开专属列表", {"公开专属", kList}},
+                             {"超级列表框_取码_列表框", {"号码列表", kList}},
+                             {"超级列表框_推荐人明细", {"推荐人明细", kList}},
+                             {"超级列表框_提现明细", {"提现记录", kList}},
+                             {"超级列表框_短信明细", {"短信明细", kList}},
+                             {"超级列表框_项目列表_收短信", {"项目列表", kList}},
+                             {"超级按钮1", {"添加项目", kButton}},
+                             {"超级按钮_专属_刷新", {"刷新(R)", kButton}},
+                             {"超级按钮_专属对接", {"专属对接", kButton}},
+                             {"超级按钮_公开对接", {"公开专属", kButton}},
+                             {"超级按钮_删除对接", {"删除对接(S)", kButton}},
+                             {"超级按钮_加入对接", {"加入对接(A)", kButton}},
+                             {"超级按钮_发短信", {"发短信", kButton}},
+                             {"超级按钮_启动服务1", {"充值", kButton}},
+                             {"超级按钮_启动服务5", {"明细统计", kButton}},
+                             {"超级按钮_启动服务6", {"退出", kButton}},
+                             {"超级按钮_启动服务7", {"客服中心", kButton}},
+                             {"超级按钮_安全中心", {"安全中心", kButton}},
+                             {"超级按钮_开发者说明", {"开发者API", kButton}},
+                             {"超级按钮_推荐人明细_上一页", {"上一页", kButton}},
+                             {"超级按钮_推荐人明细_下一页", {"下一页", kButton}},
+                             {"超级按钮_推荐人明细_刷新", {"刷新", kButton}},
+                             {"超级按钮_推荐人明细_尾页", {"尾页", kButton}},
+                             {"超级按钮_推荐人明细_首页", {"首页", kButton}},
+                             {"超级按钮_收短信", {"收短信", kButton}},
+                             {"超级按钮_短信明细_上一页", {"上一页", kButton}},
+                             {"超级按钮_短信明细_下一页", {"下一页", kButton}},
+                             {"超级按钮_短信明细_刷新", {"刷新", kButton}},
+                             {"超级按钮_短信明细_尾页", {"尾页", kButton}},
+                             {"超级按钮_短信明细_首页", {"首页", kButton}},
+                             {"超级按钮_项目列表", {"项目列表", kButton}},
+                             {"选择框_发短信_不过滤", {"不过滤已做号码", kCheck}},
+                             {"选择框_取号_不过滤", {"不过滤已做号码", kCheck}},
+                             {"选择框_已收藏项目列表", {"查看已收藏项目列表", kCheck}},
+                         });
     // The search and number boxes beside a button have no caption; their names say what
     // they hold.
     ExpectCaptionsTied(&window, {"编辑框1", "编辑框3", "编辑框_取号_指定", "编辑框_发短信_指定"});
@@ -274,56 +275,57 @@ TEST_F(AccessibleNamesTest, MainWindowNamesEveryControlOnEveryPage) {
 TEST_F(AccessibleNamesTest, AccountAndFundsWindowsNameEveryControl) {
     ChangePasswordWindow password;
     ExpectNames(&password, {
-        {"按钮_修改密码_保存", {"确定", kButton}},
-        {"组合框_修改密码_安全问题", {"安全问题", kDropDown}},
-        {"编辑框_修改密码_安全答案", {"安全答案", kEdit}},
-        {"编辑框_修改密码_新密码", {"新密码", kEdit}},
-        {"编辑框_修改密码_确认码", {"确认密码", kEdit}},
-    });
+                               {"按钮_修改密码_保存", {"确定", kButton}},
+                               {"组合框_修改密码_安全问题", {"安全问题", kDropDown}},
+                               {"编辑框_修改密码_安全答案", {"安全答案", kEdit}},
+                               {"编辑框_修改密码_新密码", {"新密码", kEdit}},
+                               {"编辑框_修改密码_确认码", {"确认密码", kEdit}},
+                           });
     ProfileWindow profile;
     ExpectNames(&profile, {
-        {"按钮_修改个人资_保存", {"确定", kButton}},
-        {"组合框_修改个人资料_安全问题", {"安全问题", kDropDown}},
-        {"编辑框_修改个人资_安全答案", {"安全答案", kEdit}},
-        {"编辑框_修改个人资_支付宝", {"支付宝", kEdit}},
-        {"编辑框_修改个人资_真实姓名", {"真实姓名", kEdit}},
-        {"编辑框_修改个人资_联系QQ", {"联系QQ", kEdit}},
-    });
+                              {"按钮_修改个人资_保存", {"确定", kButton}},
+                              {"组合框_修改个人资料_安全问题", {"安全问题", kDropDown}},
+                              {"编辑框_修改个人资_安全答案", {"安全答案", kEdit}},
+                              {"编辑框_修改个人资_支付宝", {"支付宝", kEdit}},
+                              {"编辑框_修改个人资_真实姓名", {"真实姓名", kEdit}},
+                              {"编辑框_修改个人资_联系QQ", {"联系QQ", kEdit}},
+                          });
     SecurityWindow security;
     ExpectNames(&security, {
-        {"按钮_修改安全信息_保存", {"确定", kButton}},
-        {"组合框_修改安全信息_新问题", {"新安全问题", kDropDown}},
-        {"组合框_修改安全信息_旧问题", {"安全问题", kDropDown}},
-        {"编辑框_修改安全信息_新答案", {"新安全答案", kEdit}},
-        {"编辑框_修改安全信息_旧答案", {"安全答案", kEdit}},
-    });
+                               {"按钮_修改安全信息_保存", {"确定", kButton}},
+                               {"组合框_修改安全信息_新问题", {"新安全问题", kDropDown}},
+                               {"组合框_修改安全信息_旧问题", {"安全问题", kDropDown}},
+                               {"编辑框_修改安全信息_新答案", {"新安全答案", kEdit}},
+                               {"编辑框_修改安全信息_旧答案", {"安全答案", kEdit}},
+                           });
     RechargeWindow recharge([](std::function<void()>) {});
     ExpectNames(&recharge, {
-        {"QTabBar", {"手动充值", kPageTabs}},
-        {"按钮1", {"复制转账支付宝", kButton}},
-        {"按钮_二维码充值", {"充值", kButton}},
-        {"按钮_支付宝充值", {"充值", kButton}},
-        {"编辑框_二维码充值金额", {"支付宝充值金额", kEdit}},
-        {"编辑框_支付宝订单", {"订单号", kEdit}},
-    });
+                               {"QTabBar", {"手动充值", kPageTabs}},
+                               {"按钮1", {"复制转账支付宝", kButton}},
+                               {"按钮_二维码充值", {"充值", kButton}},
+                               {"按钮_支付宝充值", {"充值", kButton}},
+                               {"编辑框_二维码充值金额", {"支付宝充值金额", kEdit}},
+                               {"编辑框_支付宝订单", {"订单号", kEdit}},
+                           });
     WithdrawWindow withdraw([] {});
     ExpectNames(&withdraw, {
-        {"按钮5", {"确定", kButton}},
-        {"编辑框4", {"提现金额", kEdit}},
-    });
+                               {"按钮5", {"确定", kButton}},
+                               {"编辑框4", {"提现金额", kEdit}},
+                           });
     ApplyProjectWindow apply;
     ExpectNames(&apply, {
-        {"QTabBar", {"收码短信", kPageTabs}},
-        {"单选框1", {"收短信", kRadio}},
-        {"单选框2", {"发短信", kRadio}},
-        {"按钮_发码添加", {"确定", kButton}},
-        {"按钮_收码添加", {"确定", kButton}},
-        {"编辑框_发码发送号码", {"发送号码", kEdit}},
-        {"编辑框_发码项目名称", {"项目名称", kEdit}},
-        {"编辑框_收码短信模板", {"短信模板", kEdit}},
-        {"编辑框_收码项目名", {"项目名称", kEdit}},
-    });
-    for (QWidget* window : std::initializer_list<QWidget*>{&password, &profile, &security, &recharge, &withdraw, &apply}) {
+                            {"QTabBar", {"收码短信", kPageTabs}},
+                            {"单选框1", {"收短信", kRadio}},
+                            {"单选框2", {"发短信", kRadio}},
+                            {"按钮_发码添加", {"确定", kButton}},
+                            {"按钮_收码添加", {"确定", kButton}},
+                            {"编辑框_发码发送号码", {"发送号码", kEdit}},
+                            {"编辑框_发码项目名称", {"项目名称", kEdit}},
+                            {"编辑框_收码短信模板", {"短信模板", kEdit}},
+                            {"编辑框_收码项目名", {"项目名称", kEdit}},
+                        });
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&password, &profile, &security, &recharge, &withdraw, &apply}) {
         ExpectCaptionsTied(window, {});
     }
 }
@@ -331,19 +333,19 @@ TEST_F(AccessibleNamesTest, AccountAndFundsWindowsNameEveryControl) {
 TEST_F(AccessibleNamesTest, NoticeHelpAndMessageWindowsNameTheirText) {
     NoticeWindow notice("今日公告");
     ExpectNames(&notice, {
-        {"编辑框1", {"用户端公告", kEdit}},
-    });
+                             {"编辑框1", {"用户端公告", kEdit}},
+                         });
     DeveloperApiWindow help;
     ExpectNames(&help, {
-        {"编辑框1", {"开发者API说明", kEdit}},
-    });
-    ui::MessageWindow question(QStringLiteral("信息："), QStringLiteral("释放号码"), ui::Buttons::YesNo, ui::Icon::None,
-                               nullptr);
+                           {"编辑框1", {"开发者API说明", kEdit}},
+                       });
+    ui::MessageWindow question(QStringLiteral("信息："), QStringLiteral("释放号码"), ui::Buttons::YesNo,
+                               ui::Icon::None, nullptr);
     ExpectNames(&question, {
-        {"QPushButton:&No", {"No", kButton}},
-        {"QPushButton:&Yes", {"Yes", kButton}},
-        {"messageText", {"信息", kEdit}},
-    });
+                               {"QPushButton:&No", {"No", kButton}},
+                               {"QPushButton:&Yes", {"Yes", kButton}},
+                               {"messageText", {"信息", kEdit}},
+                           });
     // A screen reader reads the message as the box's description when the box opens.
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&question);
     ASSERT_NE(box, nullptr);
@@ -363,7 +365,8 @@ TEST_F(AccessibleNamesTest, PicturesAndListsSayWhatTheyShow) {
         {"图片框2", "充值二维码", "用支付宝扫描付款"},
     };
     for (const auto& picture : pictures) {
-        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(recharge.findChild<QLabel*>(picture.picture));
+        QAccessibleInterface* told =
+            QAccessible::queryAccessibleInterface(recharge.findChild<QLabel*>(picture.picture));
         ASSERT_NE(told, nullptr) << picture.picture;
         EXPECT_EQ(ui::S(told->text(QAccessible::Name)), picture.name);
         EXPECT_EQ(ui::S(told->text(QAccessible::Description)), picture.description);
@@ -371,10 +374,13 @@ TEST_F(AccessibleNamesTest, PicturesAndListsSayWhatTheyShow) {
 
     MainWindow window(nullptr);
     InstallWorkflows(window);
-    QAccessibleInterface* numbers = QAccessible::queryAccessibleInterface(window.Design().超级列表框_取码_列表框);
+    QAccessibleInterface* numbers =
+        QAccessible::queryAccessibleInterface(window.Design().超级列表框_取码_列表框);
     ASSERT_NE(numbers, nullptr);
-    EXPECT_EQ(numbers->text(QAccessible::Description),
-              QStringLiteral("回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，菜单键或Shift+F10打开菜单"));
+    EXPECT_EQ(
+        numbers->text(QAccessible::Description),
+        QStringLiteral(
+            "回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，菜单键或Shift+F10打开菜单"));
 
     // An opening menu is named by what it is.
     for (QMenu* menu : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {

@@ -69,12 +69,14 @@ TEST_F(ShortcutsTest, CaptionLettersAreMnemonics) {
     const size_t before = sim_.Requests("liebiao_xm").size();
     // A mnemonic presses its button as a click does, a moment later.
     QueueKeyWith(&Window(), Qt::Key_R, Qt::AltModifier, QStringLiteral("r"));
-    EXPECT_TRUE(Settle([&] { return sim_.Requests("liebiao_xm").size() == before + 1; })) << "Alt+R pressed 刷新(R)";
+    EXPECT_TRUE(Settle([&] { return sim_.Requests("liebiao_xm").size() == before + 1; }))
+        << "Alt+R pressed 刷新(R)";
 
     Window().ShowPage(MainWindowDesign::kOwnDockingPage);
     Design().编辑框_公开搜索1->setFocus();
     QueueKeyWith(&Window(), Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
-    EXPECT_TRUE(Settle([this] { return Design().分组框_加入对接->isVisible(); })) << "Alt+A pressed 加入对接(A)";
+    EXPECT_TRUE(Settle([this] { return Design().分组框_加入对接->isVisible(); }))
+        << "Alt+A pressed 加入对接(A)";
 }
 
 TEST_F(ShortcutsTest, ToolbarMenusOpenUnderTheirButtonFromTheKeyboard) {

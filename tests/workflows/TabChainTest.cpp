@@ -14,11 +14,11 @@
 #include "app/NoticeWindow.h"
 #include "app/RegisterWindow.h"
 #include "catalogue/ApplyProjectWindow.h"
+#include "funds/RechargeWindow.h"
 #include "funds/WithdrawWindow.h"
 #include "settings/ChangePasswordWindow.h"
 #include "settings/ProfileWindow.h"
 #include "settings/SecurityWindow.h"
-#include "funds/RechargeWindow.h"
 #include "support/PlatformInput.h"
 #include "ui/Text.h"
 #include "window/DeveloperApiWindow.h"
@@ -89,20 +89,40 @@ class TabChainTest : public WholeWindowFixture {};
 TEST_F(TabChainTest, LoginWindowInReadingOrder) {
     LoginWindow login([](QWidget*) {});
     ShowActive(&login);
-    ExpectRound(&login, login.UserNameBox(), {"编辑框_用户名", "编辑框_密码", "按钮1", "按钮_注册账户", "按钮_找回密码"});
+    ExpectRound(&login, login.UserNameBox(),
+                {"编辑框_用户名", "编辑框_密码", "按钮1", "按钮_注册账户", "按钮_找回密码"});
 }
 
 TEST_F(TabChainTest, TakePageFromTheToolbarThroughThePageAndRound) {
     ASSERT_TRUE(ShowWithTakeFavourite1001());
     ShowActive(&Window());
     ExpectRound(&Window(), Design().超级按钮_收短信,
-                {"超级按钮_收短信",     "超级按钮_发短信",     "超级按钮_项目列表",   "超级按钮_专属对接",
-                 "超级按钮_公开对接",   "超级按钮_安全中心",   "超级按钮_启动服务5",  "超级按钮_启动服务1",
-                 "超级按钮_启动服务7",  "超级按钮_开发者说明", "超级按钮_启动服务6",  "组合框_取号_项目列表",
-                 "编辑框1",             "按钮",                "按钮_取号刷新",       "组合框_运营商",
-                 "组合框_地区",         "组合框_卡型",         "编辑框_取号_获取数量", "按钮_取号_获取号码",
-                 "编辑框_取号_指定",    "按钮_取号_指定",      "选择框_取号_不过滤",  "按钮_取号_全部加黑",
-                 "按钮_取号全部释放",   "超级列表框_取码_列表框"});
+                {"超级按钮_收短信",
+                 "超级按钮_发短信",
+                 "超级按钮_项目列表",
+                 "超级按钮_专属对接",
+                 "超级按钮_公开对接",
+                 "超级按钮_安全中心",
+                 "超级按钮_启动服务5",
+                 "超级按钮_启动服务1",
+                 "超级按钮_启动服务7",
+                 "超级按钮_开发者说明",
+                 "超级按钮_启动服务6",
+                 "组合框_取号_项目列表",
+                 "编辑框1",
+                 "按钮",
+                 "按钮_取号刷新",
+                 "组合框_运营商",
+                 "组合框_地区",
+                 "组合框_卡型",
+                 "编辑框_取号_获取数量",
+                 "按钮_取号_获取号码",
+                 "编辑框_取号_指定",
+                 "按钮_取号_指定",
+                 "选择框_取号_不过滤",
+                 "按钮_取号_全部加黑",
+                 "按钮_取号全部释放",
+                 "超级列表框_取码_列表框"});
 }
 
 TEST_F(TabChainTest, EveryPageTakesTabOnFromTheToolbarAndGivesItBack) {
@@ -138,7 +158,8 @@ TEST_F(TabChainTest, SendPageBoxesPassTabOn) {
     QPlainTextEdit* content = Design().编辑框_发短信_发送内容;
     content->setFocus();
     EXPECT_EQ(TabChain(&Window(), 3),
-              (std::vector<std::string>{"按钮_发短信_提交发短信内容", "编辑框_发短信_短信内容", "按钮_发短信_复制短信"}));
+              (std::vector<std::string>{"按钮_发短信_提交发短信内容", "编辑框_发短信_短信内容",
+                                        "按钮_发短信_复制短信"}));
     EXPECT_TRUE(content->toPlainText().isEmpty()) << "no tab typed into the box";
 }
 
