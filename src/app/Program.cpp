@@ -16,7 +16,7 @@ int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow)
     QApplication app(argc, argv);
     SetUpApplicationIdentity(app);
     InstallChineseQtTexts(app);
-    ui::InstallAccessibleNames();
+    ui::InstallAccessibility();
     TableStore::ProcessLock();
 
     // The main window destroys the login window on its first activation; until then it is

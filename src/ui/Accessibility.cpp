@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -56,6 +57,22 @@ private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// Qt draws the focus frame only in a window whose focus the keyboard has moved. A window
+// that opens from the keyboard shows where its focus is at once, before a first Tab.
+class FocusShownFromTheStart : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow()) widget->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QAccessibleInterface* NamedDropDowns(const QString& className, QObject* object) {
     if (className != QLatin1String("QComboBox") || !object || !object->isWidgetType()) return nullptr;
     return new DropDownAccessible(static_cast<QComboBox*>(object));
@@ -102,11 +119,12 @@ QString ShownCaption(const QString& text) {
     return shown;
 }
 
-void InstallAccessibleNames() {
+void InstallAccessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
     QAccessible::installFactory(NamedDropDowns);
+    qApp->installEventFilter(new FocusShownFromTheStart(qApp));
 }
 
 void AnnounceCellChange(ReportList* list, int row, int column) {

@@ -31,8 +31,9 @@ QString WithMnemonic(const QString& caption);
 QString ShownCaption(const QString& text);
 
 // Drop-downs tell a screen reader what they choose (their name) apart from what is chosen
-// (their value). Called once after the application object exists.
-void InstallAccessibleNames();
+// (their value), and every window shows its keyboard focus from the moment it opens.
+// Called once after the application object exists.
+void InstallAccessibility();
 
 // Tells the accessibility bus that a list cell's text changed, so that a screen reader can
 // speak a code as it arrives.

@@ -188,6 +188,13 @@ def clipboard():
     return result.stdout
 
 
+def screenshot(name):
+    """With LANZETONG_WALK_SCREENSHOTS set to a directory, the screen as it is now."""
+    directory = os.environ.get("LANZETONG_WALK_SCREENSHOTS")
+    if directory:
+        subprocess.run(["import", "-window", "root", os.path.join(directory, name + ".png")], check=False)
+
+
 def step(text):
     print(f"-- {text}", flush=True)
 
@@ -242,6 +249,7 @@ tab_to("号码列表")
 key("Down")
 key("shift+F10")
 wait_for("the menu 取号功能", lambda: menu_open("取号功能"), 10)
+screenshot("number-menu")
 key("b")
 wait_for("the code on the clipboard", lambda: clipboard() == code, 10)
 
@@ -278,6 +286,9 @@ step("open and close the recharge window")
 tab_to("充值", "push button")
 key("space")
 window_opens("支付宝充值", 20)
+# The page headers are the first stop: a keyboard user sees where the focus is.
+tab_to("手动充值", "page tab list")
+screenshot("recharge-tabs")
 key("Escape")
 wait_for("the recharge window closed", lambda: not top_window("支付宝充值"), 10)
 give_keyboard_to("澜泽通用户端")

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,6 +169,18 @@ TEST_F(TabChainTest, RechargeWindowTabBarFirstThenThePage) {
     ShowActive(&recharge);
     QTabBar* tabs = recharge.findChild<QTabWidget*>(QStringLiteral("高级选择夹1"))->tabBar();
     ExpectRound(&recharge, tabs, {"QTabBar", "按钮1", "编辑框_支付宝订单", "按钮_支付宝充值"});
+}
+
+TEST_F(TabChainTest, RechargeTabBarShowsTheFocusFromTheMomentTheWindowOpens) {
+    RechargeWindow recharge([](std::function<void()>) {});
+    ShowActive(&recharge);
+    QTabBar* tabs = recharge.findChild<QTabWidget*>(QStringLiteral("高级选择夹1"))->tabBar();
+    // No Tab pressed yet: the window opened from the keyboard and its focus is on the bar.
+    tabs->setFocus();
+    const QImage focused = tabs->grab().toImage();
+    recharge.findChild<QPushButton*>(QStringLiteral("按钮1"))->setFocus();
+    const QImage elsewhere = tabs->grab().toImage();
+    EXPECT_NE(focused, elsewhere) << "the focused tab bar looks the same as one without the focus";
 }
 
 TEST_F(TabChainTest, NoticeIsReadOnlyAndLetsTabGo) {
