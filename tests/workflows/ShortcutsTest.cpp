@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -100,11 +101,13 @@ TEST_F(ShortcutsTest, ToolbarMenusOpenUnderTheirButtonFromTheKeyboard) {
 
 TEST_F(ShortcutsTest, EscClosesTheDeveloperHelp) {
     Design().超级按钮_开发者说明->click();
-    auto* help = Window().findChild<DeveloperApiWindow*>();
+    QPointer<DeveloperApiWindow> help = Window().findChild<DeveloperApiWindow*>();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
     Press(help, Qt::Key_Escape);
-    EXPECT_FALSE(help->isVisible());
+    // Closed, the help window is gone: the next click opens it afresh.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(help.isNull());
 }
 
 }  // namespace
