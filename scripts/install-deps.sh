@@ -24,6 +24,8 @@ packages=(
   gnome-keyring dbus-bin  # a real keyring on a private bus for the tests
   lintian devscripts  # the packages as the archive checks them (hardening-check)
   dbus-x11            # dbus-launch, which a client without a session bus must not start
+  # the keyboard walk through the accessibility bus, as a screen reader sees the client
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool xclip
 )
 if [[ "${1:-}" == fuzz ]]; then
   packages+=(clang libclang-rt-dev)

@@ -19,6 +19,7 @@
 #include "service/ServiceCall.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
+#include "ui/Accessibility.h"
 #include "ui/Clock.h"
 #include "ui/InputFreeWait.h"
 #include "ui/InputKind.h"
@@ -81,6 +82,8 @@ LoginWindow::LoginWindow(OpenMainWindow openMainWindow, QWidget* parent)
     password_ = new QLineEdit(this);
     password_->setObjectName(QStringLiteral("编辑框_密码"));
     password_->setGeometry(76, 52, 160, 22);
+    ui::TieCaption(userLabel, userName_);
+    ui::TieCaption(passwordLabel, password_);
     ui::SetInputKind(password_, ui::InputKind::Masked);
 
     loginButton_ = new QPushButton(QStringLiteral("登录"), this);

@@ -7,6 +7,7 @@
 #include "app/ChineseQtTexts.h"
 #include "app/SessionBusLaunch.h"
 #include "store/TableStore.h"
+#include "ui/Accessibility.h"
 
 namespace lz {
 
@@ -15,6 +16,7 @@ int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow)
     QApplication app(argc, argv);
     SetUpApplicationIdentity(app);
     InstallChineseQtTexts(app);
+    ui::InstallAccessibility();
     TableStore::ProcessLock();
 
     // The main window destroys the login window on its first activation; until then it is

@@ -8,6 +8,7 @@
 #include "app/CallService.h"
 #include "app/InputRules.h"
 #include "service/TextOps.h"
+#include "ui/Accessibility.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
 #include "ui/PlainLabel.h"
@@ -47,6 +48,7 @@ RegisterWindow::RegisterWindow(QLineEdit* loginUserName, QLineEdit* loginPasswor
     securityQuestion_ = new QComboBox(this);
     securityQuestion_->setObjectName(QStringLiteral("组合框_安全问题"));
     securityQuestion_->setGeometry(86, kTop + 6 * kRowHeight, 160, 22);
+    ui::TieCaption(questionLabel, securityQuestion_);
     securityQuestion_->addItems({QStringLiteral("你初中的老师叫什么？"), QStringLiteral("你喜欢的颜色？"),
                                  QStringLiteral("你小学的学号是多少？"), QStringLiteral("你的梦想是什么？")});
 
@@ -65,6 +67,7 @@ QLineEdit* RegisterWindow::AddEdit(const char* name, const char* label, int row)
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromUtf8(name));
     edit->setGeometry(86, kTop + row * kRowHeight, 160, 22);
+    ui::TieCaption(caption, edit);
     return edit;
 }
 

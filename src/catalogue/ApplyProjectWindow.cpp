@@ -20,8 +20,10 @@ namespace {
 constexpr std::string_view kQueuedReply = "审核中";
 
 // A caption with the red "*" of a required box after the box.
-void RequiredCaption(QWidget* page, const char* caption, int y, int boxRight) {
-    design::Label(page, "", caption, QRect(8, y, 66, 22));
+void RequiredCaption(QWidget* box, const char* caption, int y, int boxRight) {
+    QWidget* page = box->parentWidget();
+    design::CaptionFor(box, caption, QRect(8, y, 66, 22));
+    box->setAccessibleDescription(QStringLiteral("必填"));
     QLabel* mark = design::Label(page, "", "*", QRect(boxRight + 4, y, 10, 22));
     mark->setStyleSheet(QStringLiteral("color: red;"));
 }
@@ -71,10 +73,10 @@ ApplyProjectWindow::ApplyProjectWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void ApplyProjectWindow::BuildReceivePage(QWidget* page) {
-    RequiredCaption(page, "项目名称：", 8, 236);
     编辑框_收码项目名 = design::Edit(page, "编辑框_收码项目名", "", QRect(76, 8, 160, 22));
-    RequiredCaption(page, "短信模板：", 36, 236);
+    RequiredCaption(编辑框_收码项目名, "项目名称：", 8, 236);
     编辑框_收码短信模板 = design::MultiLineEdit(page, "编辑框_收码短信模板", QRect(76, 36, 160, 88));
+    RequiredCaption(编辑框_收码短信模板, "短信模板：", 36, 236);
     按钮_收码添加 = design::Button(page, "按钮_收码添加", "确定", QRect(76, 130, 90, 28));
     connect(按钮_收码添加, &QPushButton::clicked, this, &ApplyProjectWindow::ApplyReceiveProject);
 
@@ -85,10 +87,10 @@ void ApplyProjectWindow::BuildReceivePage(QWidget* page) {
 }
 
 void ApplyProjectWindow::BuildSendPage(QWidget* page) {
-    RequiredCaption(page, "项目名称：", 8, 236);
     编辑框_发码项目名称 = design::Edit(page, "编辑框_发码项目名称", "", QRect(76, 8, 160, 22));
-    RequiredCaption(page, "发送号码：", 36, 236);
+    RequiredCaption(编辑框_发码项目名称, "项目名称：", 8, 236);
     编辑框_发码发送号码 = design::MultiLineEdit(page, "编辑框_发码发送号码", QRect(76, 36, 160, 88));
+    RequiredCaption(编辑框_发码发送号码, "发送号码：", 36, 236);
     按钮_发码添加 = design::Button(page, "按钮_发码添加", "确定", QRect(76, 130, 90, 28));
     connect(按钮_发码添加, &QPushButton::clicked, this, &ApplyProjectWindow::ApplySendProject);
 

@@ -11,6 +11,7 @@
 #include "funds/RechargeAccount.h"
 #include "service/Gbk.h"
 #include "service/ServiceReply.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
@@ -58,6 +59,8 @@ void RechargeWindow::BuildManualPage(QWidget* page) {
 
     图片框1 = design::Label(page, "图片框1", "", QRect(10, 40, 265, 318));
     图片框1->setPixmap(QPixmap(QStringLiteral(":/funds/transfer-illustration.png")));
+    ui::NameControl(图片框1, QStringLiteral("支付宝转账示意图"),
+                    QStringLiteral("转账时在金额处填写充值金额，在备注处填写平台用户名"));
 
     WrappedLabel(page, "透明标签1", "转账时[添加备注]，请填写平台用户名方可自动到账。",
                  QRect(290, 44, 246, 44));
@@ -68,16 +71,19 @@ void RechargeWindow::BuildManualPage(QWidget* page) {
                  "第三步：输入完成转账交易的支付宝交易号再点击确认充值按钮，即可完成帐号充值",
                  QRect(290, 208, 246, 70));
 
-    design::Label(page, "透明标签58", "订单号：", QRect(10, 372, 56, 24));
+    QLabel* tradeNumberCaption = design::Label(page, "透明标签58", "订单号：", QRect(10, 372, 56, 24));
     编辑框_支付宝订单 = design::Edit(page, "编辑框_支付宝订单", "", QRect(68, 372, 360, 24));
+    ui::TieCaption(tradeNumberCaption, 编辑框_支付宝订单);
+    编辑框_支付宝订单->setAccessibleDescription(QStringLiteral("完成转账的支付宝交易号，32位"));
     ui::SetInputKind(编辑框_支付宝订单, ui::InputKind::WholeNumber);
     按钮_支付宝充值 = design::Button(page, "按钮_支付宝充值", "充值", QRect(440, 369, 96, 30));
     connect(按钮_支付宝充值, &QPushButton::clicked, this, &RechargeWindow::SubmitTradeNumber);
 }
 
 void RechargeWindow::BuildQrPage(QWidget* page) {
-    design::Label(page, "透明标签36", "支付宝充值金额：", QRect(20, 18, 112, 24));
+    QLabel* amountCaption = design::Label(page, "透明标签36", "支付宝充值金额：", QRect(20, 18, 112, 24));
     编辑框_二维码充值金额 = design::Edit(page, "编辑框_二维码充值金额", "", QRect(134, 18, 160, 24));
+    ui::TieCaption(amountCaption, 编辑框_二维码充值金额);
     ui::SetInputKind(编辑框_二维码充值金额, ui::InputKind::Decimal);
     按钮_二维码充值 = design::Button(page, "按钮_二维码充值", "充值", QRect(306, 15, 96, 30));
     connect(按钮_二维码充值, &QPushButton::clicked, this, &RechargeWindow::StartQrRecharge);
@@ -88,6 +94,7 @@ void RechargeWindow::BuildQrPage(QWidget* page) {
 
     图片框2 = design::Label(page, "图片框2", "", QRect(20, 100, 510, 310));
     图片框2->setAlignment(Qt::AlignCenter);
+    ui::NameControl(图片框2, QStringLiteral("充值二维码"), QStringLiteral("用支付宝扫描付款"));
     透明标签2 = design::Label(page, "透明标签2", "正在生成二维码请稍后..", QRect(175, 240, 200, 24));
     透明标签2->setAlignment(Qt::AlignCenter);
     透明标签2->hide();

@@ -32,8 +32,8 @@ WithdrawWindow::WithdrawWindow(UnknownWithdrawals& unknown, ReloadWithdrawalList
     setWindowTitle(QStringLiteral("澜泽通用户端提现"));
     setFixedSize(398, 129);
 
-    design::Label(this, "", "提现金额：", QRect(30, 50, 70, 24));
     编辑框4 = design::Edit(this, "编辑框4", "", QRect(102, 50, 160, 24));
+    design::CaptionFor(编辑框4, "提现金额：", QRect(30, 50, 70, 24));
     ui::SetInputKind(编辑框4, ui::InputKind::WholeNumber);
     按钮5 = design::Button(this, "按钮5", "确定", QRect(276, 47, 90, 30));
     connect(按钮5, &QPushButton::clicked, this, &WithdrawWindow::Withdraw);

@@ -1,10 +1,14 @@
 #include "numbers/NumberFeatures.h"
 
+#include <QAction>
+
 #include "catalogue/TakeProject.h"
 #include "numbers/AttributionWorker.h"
 #include "numbers/CodePollWorker.h"
+#include "numbers/NumberCopy.h"
 #include "numbers/NumberPageWiring.h"
 #include "numbers/RegionDropDowns.h"
+#include "ui/ReportList.h"
 #include "window/MainWindow.h"
 #include "window/RightClickMenus.h"
 
@@ -15,8 +19,16 @@ void InstallNumberFeatures(MainWindow& window) {
     const MainWindowDesign& d = window.Design();
     const MainWindowMenus& m = d.menus;
     WireNumberPage(window);
-    WireRightClickMenu(window, d.超级列表框_取码_列表框, [&d, &m]() -> QMenu* {
+    auto numberMenu = [&d, &m]() -> QMenu* {
         return ReadTakeProject(d.组合框_取号_项目列表).AllowsMenu() ? m.取号功能.menu : nullptr;
+    };
+    WireRightClickMenu(window, d.超级列表框_取码_列表框, numberMenu);
+    // The list's keys: Ctrl+C copies as a double click does; Delete is the menu's 释放号码,
+    // offered where the menu is.
+    QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::CopyKeyPressed, w,
+                     [w] { CopyCodeOrNumber(*w); });
+    QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::DeleteKeyPressed, w, [numberMenu, &m] {
+        if (numberMenu()) m.取号功能.释放号码->trigger();
     });
     window.AddFirstActivationStep([&d] { FillRegionDropDowns(d.组合框_地区, d.组合框_地区1); });
     window.SetLoop(MainWindow::BackgroundLoop::kCodePoll, [w] { CodePollWorker(*w); });

@@ -7,6 +7,7 @@
 
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/PlainLabel.h"
@@ -26,6 +27,7 @@ Box* AddRow(QWidget* dialog, Box* box, const char* name, const char* caption, in
     label->setGeometry(kLeft, kTop + row * kDialogRowHeight, captionWidth, kBoxHeight);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(kLeft + captionWidth, kTop + row * kDialogRowHeight, boxWidth, kBoxHeight);
+    ui::TieCaption(label, box);
     return box;
 }
 

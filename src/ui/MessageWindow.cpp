@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
@@ -13,6 +14,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "ui/Accessibility.h"
 #include "ui/PlainLabel.h"
 
 namespace lz::ui {
@@ -74,6 +76,8 @@ MessageWindow::MessageWindow(const QString& title, const QString& text, Buttons 
                              QWidget* parent)
     : QDialog(parent), text_(new QTextEdit(this)), answer_(ClosedAnswer(buttons)) {
     setWindowTitle(title);
+    // A screen reader reads a dialog's description when it opens: the message itself.
+    setAccessibleDescription(text);
     auto* layout = new QGridLayout(this);
 
     if (icon == Icon::Question) {
@@ -90,14 +94,15 @@ MessageWindow::MessageWindow(const QString& title, const QString& text, Buttons 
     text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setPlainText(text);
+    NameControl(text_, NameOfCaption(title));
     layout->addWidget(text_, 0, 1);
 
-    auto* buttonBox = new QDialogButtonBox(StandardButtonsOf(buttons), this);
-    connect(buttonBox, &QDialogButtonBox::clicked, this, [this, buttonBox](QAbstractButton* button) {
-        answer_ = AnswerOf(buttonBox->standardButton(button));
+    buttonBox_ = new QDialogButtonBox(StandardButtonsOf(buttons), this);
+    connect(buttonBox_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* button) {
+        answer_ = AnswerOf(buttonBox_->standardButton(button));
         accept();
     });
-    layout->addWidget(buttonBox, 1, 0, 1, 2);
+    layout->addWidget(buttonBox_, 1, 0, 1, 2);
     layout->setRowStretch(0, 1);
 
     FitOnScreen();
@@ -110,6 +115,19 @@ QString MessageWindow::Text() const {
 Answer MessageWindow::Ask() {
     exec();
     return answer_;
+}
+
+void MessageWindow::keyPressEvent(QKeyEvent* event) {
+    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        for (QAbstractButton* button : buttonBox_->buttons()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void MessageWindow::FitOnScreen() {

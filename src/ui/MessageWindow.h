@@ -6,6 +6,7 @@
 
 #include "ui/MessageBox.h"
 
+class QDialogButtonBox;
 class QTextEdit;
 
 namespace lz::ui {
@@ -24,11 +25,17 @@ public:
     // button that stands for "no".
     Answer Ask();
 
+protected:
+    // As the platform's message boxes do, a button's mnemonic letter answers without Alt
+    // (Y for Yes, N for No).
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QMargins FrameMargins();
     void FitOnScreen();
 
     QTextEdit* text_;
+    QDialogButtonBox* buttonBox_ = nullptr;
     Answer answer_;
 };
 

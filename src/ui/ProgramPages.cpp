@@ -27,6 +27,9 @@ protected:
 
 void LeavePageChoiceToTheProgram(QTabWidget* pages) {
     pages->tabBar()->hide();
+    // The page control hands its focus to its tab bar; with the bar hidden, Tab would stop
+    // on the control and go no further. Tab goes straight to the page's controls instead.
+    pages->setFocusPolicy(Qt::NoFocus);
     pages->installEventFilter(new PageKeyFilter(pages));
 }
 

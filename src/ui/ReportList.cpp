@@ -1,8 +1,12 @@
 #include "ui/ReportList.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
+#include "ui/Accessibility.h"
 #include "ui/ReportListModel.h"
 #include "ui/Text.h"
 
@@ -64,7 +68,10 @@ std::string ReportList::CellText(int row, int column) const {
 }
 
 void ReportList::SetCellText(int row, int column, const std::string& text) {
+    const bool changed = row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount() &&
+                         rows_->CellText(row, column) != text;
     rows_->SetCellText(row, column, text);
+    if (changed) AnnounceCellChange(this, row, column);
 }
 
 std::optional<QDateTime> ReportList::CellMoment(int row, int column) const {
@@ -116,6 +123,11 @@ QRect ReportList::RowRect(int row) const {
     return rect;
 }
 
+int ReportList::CurrentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
 int ReportList::RowAt(const QPoint& point) const {
     const QModelIndex index = indexAt(point);
     return index.isValid() ? index.row() : -1;
@@ -129,6 +141,37 @@ void ReportList::mousePressEvent(QMouseEvent* event) {
 void ReportList::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) Q_EMIT RowDoubleClicked(RowAt(event->position().toPoint()));
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event) {
+    const int row = CurrentRow();
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        // The menu acts on the selected row, so the row it opens at is the selected one.
+        if (row >= 0)
+            selectionModel()->select(currentIndex(),
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Q_EMIT MenuKeyPressed(row);
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+               event->modifiers() == Qt::NoModifier) {
+        if (row >= 0) Q_EMIT RowDoubleClicked(row);
+    } else if (event->matches(QKeySequence::Copy) &&
+               isSignalConnected(QMetaMethod::fromSignal(&ReportList::CopyKeyPressed))) {
+        Q_EMIT CopyKeyPressed(row);
+    } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT DeleteKeyPressed(row);
+    } else {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ReportList::contextMenuEvent(QContextMenuEvent* event) {
+    // The mouse's menu follows the right button's press; the keyboard's follows the key,
+    // which some platforms also report as a context menu request.
+    event->accept();
 }
 
 }  // namespace lz::ui

@@ -50,14 +50,24 @@ public:
 Q_SIGNALS:
     // Right click on the list, with the row under the mouse (-1 when none).
     void RightClicked(int row);
+    // A double click on a row, or Enter on the current row.
     void RowDoubleClicked(int row);
+    // The menu key or Shift+F10, with the current row (-1 when none), which is selected.
+    void MenuKeyPressed(int row);
+    // Ctrl+C and Delete on the current row; without a receiver Ctrl+C copies the current
+    // cell, as every list does.
+    void CopyKeyPressed(int row);
+    void DeleteKeyPressed(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int RowAt(const QPoint& point) const;
+    int CurrentRow() const;
 
     ReportListModel* rows_;
 };

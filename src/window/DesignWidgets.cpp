@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "ui/Accessibility.h"
 #include "ui/PlainLabel.h"
 #include "ui/Text.h"
 
@@ -24,11 +25,17 @@ W* Place(W* widget, const char* name, QRect geometry) {
 }  // namespace
 
 QPushButton* Button(QWidget* parent, const char* name, const std::string& caption, QRect geometry) {
-    return Place(new QPushButton(ui::Q(caption), parent), name, geometry);
+    return Place(new QPushButton(ui::WithMnemonic(ui::Q(caption)), parent), name, geometry);
 }
 
 QLabel* Label(QWidget* parent, const char* name, const std::string& caption, QRect geometry) {
     return Place(ui::PlainLabel(ui::Q(caption), parent), name, geometry);
+}
+
+QLabel* CaptionFor(QWidget* control, const std::string& caption, QRect geometry) {
+    QLabel* label = Label(control->parentWidget(), "", caption, geometry);
+    ui::TieCaption(label, control);
+    return label;
 }
 
 QLineEdit* Edit(QWidget* parent, const char* name, const std::string& text, QRect geometry) {
@@ -36,7 +43,10 @@ QLineEdit* Edit(QWidget* parent, const char* name, const std::string& text, QRec
 }
 
 QPlainTextEdit* MultiLineEdit(QWidget* parent, const char* name, QRect geometry) {
-    return Place(new QPlainTextEdit(parent), name, geometry);
+    auto* box = Place(new QPlainTextEdit(parent), name, geometry);
+    // A tab typed into a box of the design is never content: Tab goes on to the next control.
+    box->setTabChangesFocus(true);
+    return box;
 }
 
 QCheckBox* CheckBox(QWidget* parent, const char* name, const std::string& caption, QRect geometry) {

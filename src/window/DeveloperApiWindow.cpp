@@ -1,9 +1,11 @@
 #include "window/DeveloperApiWindow.h"
 
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 #include "service/ServerConfig.h"
 #include "service/TextOps.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/Text.h"
 #include "window/DeveloperApiText.h"
@@ -18,6 +20,11 @@ DeveloperApiWindow::DeveloperApiWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     text_->setObjectName(QStringLiteral("编辑框1"));
     text_->setGeometry(0, 2, 1144, 816);
     text_->setPlainText(QString::fromUtf8(kDeveloperApiText));
+    text_->setTabChangesFocus(true);
+    ui::NameControl(text_, QStringLiteral("开发者API说明"));
+    // A secondary window like the others: Esc closes it.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 
     ui::SetEditText(text_, ReplaceAll(ui::EditText(text_), "服务器IP", ServerConfig::Instance().host));
 }

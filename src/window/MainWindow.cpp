@@ -8,6 +8,7 @@
 
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/PartedStatusBar.h"
@@ -159,9 +160,9 @@ void MainWindow::WireToolbar() {
     showPageFrom(d.超级按钮_公开对接, MainWindowDesign::kPublicDockingPage);
     showPageFrom(d.超级按钮_项目列表, MainWindowDesign::kProjectListPage);
     connect(d.超级按钮_安全中心, &QPushButton::clicked, this,
-            [this] { ui::PopupMenuAtCursor(design_.menus.安全中心.menu); });
+            [this] { ui::PopupMenuUnder(design_.menus.安全中心.menu, design_.超级按钮_安全中心); });
     connect(d.超级按钮_启动服务5, &QPushButton::clicked, this,
-            [this] { ui::PopupMenuAtCursor(design_.menus.资金操作.menu); });
+            [this] { ui::PopupMenuUnder(design_.menus.资金操作.menu, design_.超级按钮_启动服务5); });
     connect(d.超级按钮_启动服务7, &QPushButton::clicked, this, [] {
         // Without a registered handler nothing happens, and nothing is said.
         QDesktopServices::openUrl(CustomerServiceLink(AccountState::Instance().serviceQq));

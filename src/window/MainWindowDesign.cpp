@@ -6,6 +6,7 @@
 
 #include "ui/PartedStatusBar.h"
 #include "window/DesignWidgets.h"
+#include "window/MainWindowKeyboard.h"
 #include "window/MainWindowPages.h"
 
 namespace lz {
@@ -80,6 +81,8 @@ MainWindowDesign BuildMainWindowDesign(QMainWindow* window) {
     window->setStatusBar(d.状态条1);
 
     d.menus = BuildMainWindowMenus(window);
+    NameMainWindowControls(d);
+    WireRefreshKeys(d);
     return d;
 }
 

@@ -3,17 +3,21 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ui/Accessibility.h"
+
 namespace lz {
 namespace {
 
 QMenu* Menu(QWidget* window, const char* name) {
     auto* menu = new QMenu(QString::fromUtf8(name), window);
     menu->setObjectName(QString::fromUtf8(name));
+    // A screen reader names an opening menu by its accessible name, not by its title.
+    ui::NameControl(menu, QString::fromUtf8(name));
     return menu;
 }
 
 QAction* Item(QMenu* menu, const char* caption) {
-    return menu->addAction(QString::fromUtf8(caption));
+    return menu->addAction(ui::WithMnemonic(QString::fromUtf8(caption)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "ui/Accessibility.h"
 #include "ui/InputKind.h"
 #include "ui/ReportList.h"
 #include "window/DesignWidgets.h"
@@ -34,9 +35,9 @@ struct FindRow {
 
 FindRow PlaceFindRow(QWidget* page, const char* box, const char* find, const char* next,
                      const char* previous) {
-    Label(page, "", "搜索项目/ID:", QRect(430, 12, 84, 22));
-    return {Edit(page, box, "", QRect(514, 12, 180, 22)),
-            Button(page, find, "关键字查找", QRect(702, 9, 90, 27)),
+    QLineEdit* keyword = Edit(page, box, "", QRect(514, 12, 180, 22));
+    CaptionFor(keyword, "搜索项目/ID:", QRect(430, 12, 84, 22));
+    return {keyword, Button(page, find, "关键字查找", QRect(702, 9, 90, 27)),
             Button(page, next, "查找下一个", QRect(798, 9, 90, 27)),
             Button(page, previous, "查找上一个", QRect(894, 9, 90, 27))};
 }
@@ -80,8 +81,8 @@ PagedView PlacePagedView(QWidget* page, const PagedViewNames& n,
     v.count = Label(page, n.count, "0", QRect(50, 12, 90, 22));
     Label(page, "", n.totalCaption, QRect(150, 12, 70, 22));
     v.total = Label(page, n.total, "0", QRect(220, 12, 110, 22));
-    Label(page, "", "项目ID/手机号：", QRect(340, 12, 110, 22));
     v.search = Edit(page, n.search, "", QRect(450, 12, 170, 22));
+    CaptionFor(v.search, "项目ID/手机号：", QRect(340, 12, 110, 22));
     ui::SetInputKind(v.search, ui::InputKind::WholeNumber);
     v.searchButton = Button(page, n.searchButton, "查询", QRect(628, 9, 70, 27));
     v.list = List(page, n.list, columns, QRect(4, 42, 1009, 396));
@@ -93,15 +94,19 @@ PagedView PlacePagedView(QWidget* page, const PagedViewNames& n,
     v.next = Button(page, n.next, " 下一页 >>", QRect(554, 446, 90, 28));
     v.last = Button(page, n.last, "尾页", QRect(650, 446, 70, 28));
     v.progress = PageProgressBar(page, n.progress);
+    // The arrows of the captions are drawings, not words.
+    ui::NameControl(v.refresh, QStringLiteral("刷新"));
+    ui::NameControl(v.previous, QStringLiteral("上一页"));
+    ui::NameControl(v.next, QStringLiteral("下一页"));
     return v;
 }
 
 }  // namespace
 
 void BuildProjectListPage(QWidget* page, MainWindowDesign& d) {
-    Label(page, "", "搜索项目：", QRect(8, 12, 70, 22));
     d.编辑框_项目列表_收短信_搜索项目 =
         Edit(page, "编辑框_项目列表_收短信_搜索项目", "", QRect(78, 12, 220, 22));
+    CaptionFor(d.编辑框_项目列表_收短信_搜索项目, "搜索项目：", QRect(8, 12, 70, 22));
     d.按钮_项目列表_收短信_搜索 = Button(page, "按钮_项目列表_收短信_搜索", "搜索", QRect(306, 9, 70, 27));
     d.按钮_项目列表_收短信_刷新 = Button(page, "按钮_项目列表_收短信_刷新", "刷新(R)", QRect(382, 9, 70, 27));
     d.选择框_已收藏项目列表 =
@@ -137,8 +142,8 @@ void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d) {
     d.分组框_加入对接->setObjectName(QStringLiteral("分组框_加入对接"));
     d.分组框_加入对接->setGeometry(250, 90, 520, 270);
     QGroupBox* panel = d.分组框_加入对接;
-    Label(panel, "", "请输入卡商的对接码：", QRect(20, 32, 150, 22));
     d.编辑框_加入对接 = Edit(panel, "编辑框_加入对接", "", QRect(170, 32, 320, 22));
+    CaptionFor(d.编辑框_加入对接, "请输入卡商的对接码：", QRect(20, 32, 150, 22));
     d.按钮_加入对接 = Button(panel, "按钮_加入对接", "确定", QRect(170, 66, 90, 28));
     d.按钮_加入对接取消 = Button(panel, "按钮_加入对接取消", "取消", QRect(270, 66, 90, 28));
     auto* help = new QFrame(panel);
@@ -160,22 +165,24 @@ void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d) {
 }
 
 void BuildTakePage(QWidget* page, MainWindowDesign& d) {
-    Label(page, "", "项目：", QRect(6, 11, 40, 22));
     d.组合框_取号_项目列表 = DropDown(page, "组合框_取号_项目列表", kNoEntries, QRect(46, 10, 420, 24));
+    CaptionFor(d.组合框_取号_项目列表, "项目：", QRect(6, 11, 40, 22));
     d.编辑框1 = Edit(page, "编辑框1", "", QRect(476, 11, 150, 22));
+    ui::NameControl(d.编辑框1, QStringLiteral("搜索项目"));
     d.按钮 = Button(page, "按钮", "搜索", QRect(632, 9, 64, 27));
     d.按钮_取号刷新 = Button(page, "按钮_取号刷新", "刷新", QRect(702, 9, 64, 27));
 
-    Label(page, "", "运营商：", QRect(6, 43, 52, 22));
     d.组合框_运营商 = DropDown(page, "组合框_运营商", kOperators, QRect(58, 42, 80, 24));
-    Label(page, "", "地区：", QRect(146, 43, 40, 22));
+    CaptionFor(d.组合框_运营商, "运营商：", QRect(6, 43, 52, 22));
     d.组合框_地区 = DropDown(page, "组合框_地区", kNoEntries, QRect(186, 42, 90, 24));
-    Label(page, "", "卡型：", QRect(284, 43, 40, 22));
+    CaptionFor(d.组合框_地区, "地区：", QRect(146, 43, 40, 22));
     d.组合框_卡型 = DropDown(page, "组合框_卡型", kCardTypes, QRect(324, 42, 80, 24));
-    Label(page, "", "数量：", QRect(414, 43, 40, 22));
+    CaptionFor(d.组合框_卡型, "卡型：", QRect(284, 43, 40, 22));
     d.编辑框_取号_获取数量 = Edit(page, "编辑框_取号_获取数量", "1", QRect(454, 43, 50, 22));
+    CaptionFor(d.编辑框_取号_获取数量, "数量：", QRect(414, 43, 40, 22));
     d.按钮_取号_获取号码 = Button(page, "按钮_取号_获取号码", "获取手机号", QRect(510, 41, 90, 27));
     d.编辑框_取号_指定 = Edit(page, "编辑框_取号_指定", "", QRect(612, 43, 130, 22));
+    ui::NameControl(d.编辑框_取号_指定, QStringLiteral("指定号码"), QStringLiteral("按指定取号取这个号码"));
     d.按钮_取号_指定 = Button(page, "按钮_取号_指定", "指定取号", QRect(748, 41, 80, 27));
     d.选择框_取号_不过滤 = CheckBox(page, "选择框_取号_不过滤", "不过滤已做号码", QRect(840, 43, 150, 22));
 
@@ -198,27 +205,29 @@ void BuildTakePage(QWidget* page, MainWindowDesign& d) {
 }
 
 void BuildSendPage(QWidget* page, MainWindowDesign& d) {
-    Label(page, "", "项目：", QRect(8, 11, 70, 22));
     d.组合框_发短信_项目列表 = DropDown(page, "组合框_发短信_项目列表", kNoEntries, QRect(78, 10, 420, 24));
+    CaptionFor(d.组合框_发短信_项目列表, "项目：", QRect(8, 11, 70, 22));
     d.编辑框3 = Edit(page, "编辑框3", "", QRect(508, 11, 150, 22));
+    ui::NameControl(d.编辑框3, QStringLiteral("搜索项目"));
     d.按钮4 = Button(page, "按钮4", "搜索", QRect(664, 9, 64, 27));
     d.按钮_发短信刷新 = Button(page, "按钮_发短信刷新", "刷新", QRect(734, 9, 64, 27));
 
-    Label(page, "", "发送号码：", QRect(8, 45, 70, 22));
     d.组合框_发送号码 = DropDown(page, "组合框_发送号码", kNoEntries, QRect(78, 44, 180, 24));
-    Label(page, "", "运营商：", QRect(270, 45, 52, 22));
+    CaptionFor(d.组合框_发送号码, "发送号码：", QRect(8, 45, 70, 22));
     d.组合框_运营商1 = DropDown(page, "组合框_运营商1", kOperators, QRect(322, 44, 80, 24));
-    Label(page, "", "地区：", QRect(412, 45, 40, 22));
+    CaptionFor(d.组合框_运营商1, "运营商：", QRect(270, 45, 52, 22));
     d.组合框_地区1 = DropDown(page, "组合框_地区1", kNoEntries, QRect(452, 44, 90, 24));
-    Label(page, "", "卡型：", QRect(552, 45, 40, 22));
+    CaptionFor(d.组合框_地区1, "地区：", QRect(412, 45, 40, 22));
     d.组合框_卡型1 = DropDown(page, "组合框_卡型1", kCardTypes, QRect(592, 44, 80, 24));
+    CaptionFor(d.组合框_卡型1, "卡型：", QRect(552, 45, 40, 22));
     d.选择框_发短信_不过滤 =
         CheckBox(page, "选择框_发短信_不过滤", "不过滤已做号码", QRect(686, 45, 150, 22));
 
-    Label(page, "", "手机号码：", QRect(8, 81, 70, 22));
     d.编辑框_发短信_获取号码 = Edit(page, "编辑框_发短信_获取号码", "", QRect(78, 81, 170, 22));
+    CaptionFor(d.编辑框_发短信_获取号码, "手机号码：", QRect(8, 81, 70, 22));
     d.按钮_发短信_获取号码 = Button(page, "按钮_发短信_获取号码", "取号", QRect(254, 79, 64, 27));
     d.编辑框_发短信_指定 = Edit(page, "编辑框_发短信_指定", "", QRect(330, 81, 150, 22));
+    ui::NameControl(d.编辑框_发短信_指定, QStringLiteral("指定号码"), QStringLiteral("按指定取号取这个号码"));
     d.按钮_发短信_指定 = Button(page, "按钮_发短信_指定", "指定取号", QRect(486, 79, 80, 27));
     d.按钮_发短信_复制手机号码 =
         Button(page, "按钮_发短信_复制手机号码", "复制手机号码", QRect(578, 79, 100, 27));
@@ -226,18 +235,18 @@ void BuildSendPage(QWidget* page, MainWindowDesign& d) {
     d.按钮_发短信_全部释放 = Button(page, "按钮_发短信_全部释放", "释放号码", QRect(770, 79, 80, 27));
 
     d.透明标签_发短信_号码所属 = Label(page, "透明标签_发短信_号码所属", "", QRect(78, 115, 250, 22));
-    Label(page, "", "取号时间：", QRect(340, 115, 70, 22));
     d.编辑框_发短信_取号时间 = Edit(page, "编辑框_发短信_取号时间", "", QRect(410, 115, 200, 22));
-    Label(page, "", "状态：", QRect(622, 115, 46, 22));
+    CaptionFor(d.编辑框_发短信_取号时间, "取号时间：", QRect(340, 115, 70, 22));
     d.编辑框_发短信_取码状态 = Edit(page, "编辑框_发短信_取码状态", "", QRect(668, 115, 240, 22));
+    CaptionFor(d.编辑框_发短信_取码状态, "状态：", QRect(622, 115, 46, 22));
 
-    Label(page, "", "发送内容：", QRect(8, 149, 70, 22));
     d.编辑框_发短信_发送内容 = MultiLineEdit(page, "编辑框_发短信_发送内容", QRect(78, 149, 640, 110));
+    CaptionFor(d.编辑框_发短信_发送内容, "发送内容：", QRect(8, 149, 70, 22));
     d.按钮_发短信_提交发短信内容 =
         Button(page, "按钮_发短信_提交发短信内容", "发送短信", QRect(728, 149, 90, 31));
 
-    Label(page, "", "短信内容：", QRect(8, 271, 70, 22));
     d.编辑框_发短信_短信内容 = MultiLineEdit(page, "编辑框_发短信_短信内容", QRect(78, 271, 640, 110));
+    CaptionFor(d.编辑框_发短信_短信内容, "短信内容：", QRect(8, 271, 70, 22));
     d.按钮_发短信_复制短信 = Button(page, "按钮_发短信_复制短信", "复制短信", QRect(728, 271, 90, 31));
 
     d.透明标签40 = Label(page, "透明标签40", "", QRect(78, 393, 840, 22));

@@ -1,5 +1,6 @@
 #include "window/RightClickMenus.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/ReportList.h"
 #include "window/MainWindow.h"
@@ -7,8 +8,11 @@
 namespace lz {
 
 void WireRightClickMenu(MainWindow& window, ui::ReportList* list, std::function<QMenu*()> choose) {
-    QObject::connect(list, &ui::ReportList::RightClicked, &window, [choose = std::move(choose)] {
+    QObject::connect(list, &ui::ReportList::RightClicked, &window, [choose] {
         if (QMenu* menu = choose()) ui::PopupMenuAtCursor(menu);
+    });
+    QObject::connect(list, &ui::ReportList::MenuKeyPressed, &window, [list, choose] {
+        if (QMenu* menu = choose()) ui::PopupMenuAtCurrentRow(menu, list);
     });
 }
 

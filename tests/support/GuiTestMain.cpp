@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/Accessibility.h"
 #include "ui/MessageBox.h"
 
 // GUI tests run with a real QApplication (offscreen unless a display is asked for) and
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     lz::ui::MessageBox::SetTestMode(true);
+    lz::ui::InstallAccessibility();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -37,6 +37,17 @@ inline void QueueKey(QWidget* window, Qt::Key key) {
                                                        Qt::NoModifier);
 }
 
+// A key pressed and released with modifiers held, carrying the text it types (a letter a
+// menu or a message box matches against its mnemonics).
+inline void QueueKeyWith(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                         const QString& text = QString()) {
+    using Input = QWindowSystemInterface;
+    Input::handleKeyEvent<Input::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyPress, key,
+                                                       modifiers, text);
+    Input::handleKeyEvent<Input::AsynchronousDelivery>(window->windowHandle(), QEvent::KeyRelease, key,
+                                                       modifiers, text);
+}
+
 // True while queued input (or any other window-system event) waits to be taken.
 inline bool InputQueued() {
     return QWindowSystemInterface::windowSystemEventsQueued() > 0;

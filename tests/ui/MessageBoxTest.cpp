@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "support/PlatformInput.h"
 #include "ui/MessageBox.h"
 #include "ui/Text.h"
 #include "ui/Worker.h"
@@ -126,6 +127,47 @@ TEST_F(MessageBoxTest, RealBoxStaysOnTheScreenWithItsButtonsInReach) {
         EXPECT_EQ(seen.text, S(ShownText(c.text))) << c.name << ": plain text, capped";
         EXPECT_TRUE(seen.linesFit) << c.name << ": no line runs past the right edge";
         EXPECT_EQ(seen.scrolls, c.scrolls) << c.name;
+    }
+}
+
+struct AnswerKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    Answer answer;
+};
+
+TEST_F(MessageBoxTest, RealConfirmationAnswersByItsLettersAsPlatformBoxesDo) {
+    const AnswerKey keys[] = {
+        {"Y", Qt::Key_Y, Qt::NoModifier, "y", Answer::Yes},
+        {"N", Qt::Key_N, Qt::NoModifier, "n", Answer::No},
+        {"Alt+Y, the button's mnemonic", Qt::Key_Y, Qt::AltModifier, "y", Answer::Yes},
+        {"Alt+N", Qt::Key_N, Qt::AltModifier, "n", Answer::No},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, "", Answer::No},
+    };
+    for (const AnswerKey& key : keys) {
+        MessageBox::SetTestMode(false);
+        std::string description;
+        bool unanswered = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            description = S(box->accessibleDescription());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            test::QueueKeyWith(box, key.key, key.modifiers, QString::fromUtf8(key.text));
+            // A box the key did not answer is closed after a while, and counts as a failure.
+            QTimer::singleShot(5000, box, [&unanswered, box] {
+                unanswered = true;
+                box->close();
+            });
+        });
+        const Answer answer =
+            MessageBox::Show("释放号码", MessageBox::kDefaultTitle, Buttons::YesNo, Icon::None);
+        MessageBox::SetTestMode(true);
+        EXPECT_FALSE(unanswered) << key.name;
+        EXPECT_EQ(answer, key.answer) << key.name;
+        EXPECT_EQ(description, "释放号码") << key.name;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QUrlQuery>
 
 #include "MainWindowFixture.h"
+#include "ui/Accessibility.h"
 #include "ui/PartedStatusBar.h"
 #include "ui/ReportList.h"
 #include "update/Platform.h"
@@ -212,7 +213,7 @@ TEST_F(ShellTest, ProjectControlsCarryTheirDesignCaptions) {
     for (const auto& [name, caption] : buttons) {
         auto* button = Named<QPushButton>(&Window(), name);
         ASSERT_NE(button, nullptr) << name;
-        EXPECT_EQ(button->text(), caption) << name;
+        EXPECT_EQ(ui::ShownCaption(button->text()), caption) << name;
     }
     auto* favourites = Named<QCheckBox>(&Window(), "选择框_已收藏项目列表");
     ASSERT_NE(favourites, nullptr);
@@ -242,7 +243,7 @@ TEST_F(ShellTest, TwelvePopupMenusHoldTheirItemsInOrder) {
         auto* menu = Named<QMenu>(&Window(), name);
         ASSERT_NE(menu, nullptr) << name;
         QStringList texts;
-        for (QAction* action : menu->actions()) texts << action->text();
+        for (QAction* action : menu->actions()) texts << ui::ShownCaption(action->text());
         EXPECT_EQ(texts, items) << name;
     }
 }

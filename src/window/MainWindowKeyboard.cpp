@@ -1,0 +1,63 @@
+#include "window/MainWindowKeyboard.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <functional>
+
+#include "ui/Accessibility.h"
+#include "ui/ReportList.h"
+
+namespace lz {
+namespace {
+
+const QString kMenuKeys = QStringLiteral("菜单键或Shift+F10打开菜单");
+
+void OnF5(const MainWindowDesign& d, MainWindowDesign::Page page, std::function<void()> refresh) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F5), d.高级选择夹1->widget(page));
+    key->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(key, &QShortcut::activated, key, std::move(refresh));
+}
+
+}  // namespace
+
+void NameMainWindowControls(const MainWindowDesign& d) {
+    struct NamedList {
+        ui::ReportList* list;
+        const char* name;
+    };
+    // A list is named by its page.
+    const NamedList lists[] = {
+        {d.超级列表框_项目列表_收短信, "项目列表"}, {d.超级列表框_专属列表, "专属对接"},
+        {d.超级列表框_短信明细, "短信明细"},        {d.超级列表框_提现明细, "提现记录"},
+        {d.超级列表框_充值记录, "充值记录"},        {d.超级列表框_公开专属列表, "公开专属"},
+    };
+    for (const NamedList& named : lists) {
+        ui::NameControl(named.list, QString::fromUtf8(named.name), kMenuKeys + QStringLiteral("，F5刷新"));
+    }
+    // The one list without a menu.
+    ui::NameControl(d.超级列表框_推荐人明细, QStringLiteral("推荐人明细"), QStringLiteral("F5刷新"));
+    ui::NameControl(
+        d.超级列表框_取码_列表框, QStringLiteral("号码列表"),
+        QStringLiteral("回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，") + kMenuKeys);
+
+    ui::NameControl(d.超级按钮_安全中心, QStringLiteral("安全中心"),
+                    QStringLiteral("打开菜单：修改密码、个人信息、安全设置"));
+    ui::NameControl(d.超级按钮_启动服务5, QStringLiteral("明细统计"),
+                    QStringLiteral("打开菜单：提现、提现记录、充值记录、短信记录、推荐人奖励明细"));
+}
+
+void WireRefreshKeys(const MainWindowDesign& d) {
+    auto click = [](QPushButton* button) { return [button] { button->click(); }; };
+    auto trigger = [](QAction* item) { return [item] { item->trigger(); }; };
+    OnF5(d, MainWindowDesign::kProjectListPage, click(d.按钮_项目列表_收短信_刷新));
+    OnF5(d, MainWindowDesign::kOwnDockingPage, click(d.超级按钮_专属_刷新));
+    OnF5(d, MainWindowDesign::kSmsRecordPage, click(d.超级按钮_短信明细_刷新));
+    OnF5(d, MainWindowDesign::kWithdrawalRecordPage, trigger(d.menus.提现刷新.刷新));
+    OnF5(d, MainWindowDesign::kReferralRecordPage, click(d.超级按钮_推荐人明细_刷新));
+    OnF5(d, MainWindowDesign::kRechargeRecordPage, trigger(d.menus.复制订单.刷新));
+    OnF5(d, MainWindowDesign::kPublicDockingPage, trigger(d.menus.公开加入专属.刷新));
+}
+
+}  // namespace lz
