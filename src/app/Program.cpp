@@ -13,6 +13,8 @@
 #include "app/SingleInstance.h"
 #include "service/ServerConfig.h"
 #include "store/TableStore.h"
+#include "ui/DesignFont.h"
+#include "ui/ScreenFitting.h"
 
 namespace lz {
 
@@ -24,6 +26,8 @@ int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow)
     QApplication app(argc, argv);
     opening.reset();
     SetUpApplicationIdentity(app);
+    ui::UseDesignFontSize(app);
+    ui::FitWindowsToScreen(app);
 
     SingleInstance instance(QString::fromStdString(Settings::StoreRoot()));
     switch (instance.Claim()) {

@@ -11,6 +11,7 @@
 #include "service/TextOps.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
+#include "ui/ReadableColour.h"
 #include "ui/Text.h"
 #include "window/DesignWidgets.h"
 
@@ -23,7 +24,7 @@ constexpr std::string_view kQueuedReply = "审核中";
 void RequiredCaption(QWidget* page, const char* caption, int y, int boxRight) {
     design::Label(page, "", caption, QRect(8, y, 66, 22));
     QLabel* mark = design::Label(page, "", "*", QRect(boxRight + 4, y, 10, 22));
-    mark->setStyleSheet(QStringLiteral("color: red;"));
+    ui::ShowTextInColour(mark, ui::kWarningHue);
 }
 
 QLabel* Note(QWidget* page, const char* name, const std::string& text, QRect geometry) {

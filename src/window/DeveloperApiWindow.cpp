@@ -1,6 +1,7 @@
 #include "window/DeveloperApiWindow.h"
 
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include "service/ServerConfig.h"
 #include "service/TextOps.h"
@@ -17,6 +18,11 @@ DeveloperApiWindow::DeveloperApiWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("编辑框1"));
     text_->setGeometry(0, 2, 1144, 816);
+    // The box keeps the design's margins as the window shrinks to a small screen, and
+    // scrolls its text there.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 2, 1151 - 1144, 850 - 2 - 816);
+    layout->addWidget(text_);
     text_->setPlainText(QString::fromUtf8(kDeveloperApiText));
 
     ui::SetEditText(text_, ReplaceAll(ui::EditText(text_), "服务器IP", ServerConfig::Instance().host));
