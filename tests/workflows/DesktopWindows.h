@@ -84,6 +84,8 @@ protected:
         // Until every window has been laid out at its size (a page control places its tab
         // bar only then).
         const auto laidOut = [this] {
+            // The first activation's loading has ended.
+            if (!main_->isEnabled()) return false;
             for (const Shown& shown : shown_) {
                 for (QTabBar* bar : shown.window->findChildren<QTabBar*>())
                     if (bar->isVisibleTo(shown.window) && bar->width() == 0) return false;
