@@ -45,6 +45,8 @@ protected:
     struct Shown {
         std::string name;
         QWidget* window;
+        // Its size as built, before it was shown.
+        QSize design;
     };
 
     void SetUp() override {
@@ -78,8 +80,8 @@ protected:
         // stand-in of its own, so that the login window above stays to be looked at.
         main_ = std::make_unique<MainWindow>(new QWidget);
         InstallWorkflows(*main_);
+        shown_.push_back({"MainWindow", main_.get(), main_->size()});
         main_->show();
-        shown_.push_back({"MainWindow", main_.get()});
         for (const Shown& shown : shown_) shown.window->show();
         // Until every window has been laid out at its size (a page control places its tab
         // bar only then).
@@ -104,7 +106,7 @@ protected:
 
 private:
     void Add(const std::string& name, std::unique_ptr<QWidget> window) {
-        shown_.push_back({name, window.get()});
+        shown_.push_back({name, window.get(), window->size()});
         windows_.push_back(std::move(window));
     }
 
