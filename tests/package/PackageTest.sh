@@ -128,6 +128,9 @@ for size in 48 256; do
   expect "the ${size}px icon is a ${size}x${size} PNG" \
     grep -q "PNG image data, $size x $size" <<<"$(file "$work/deb/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")"
 done
+# Answered on standard output without any display, as over ssh.
+expect "installed client answers --version without a display" test "$(env -u DISPLAY -u WAYLAND_DISPLAY \
+  -u QT_QPA_PLATFORM "$work/deb/usr/bin/lanzetong" --version)" = "lanzetong $(dpkg-deb -f "$client_deb" Version | cut -d- -f1)"
 window_class=$(sed -n 's/^StartupWMClass=//p' "$work/deb/usr/share/applications/$id.desktop")
 
 # --- cmake --install into a DESTDIR holds what the packages hold ---------------------------
