@@ -28,10 +28,9 @@ public:
     // starting.
     Outcome Claim();
 
+private:
     // Where the running client listens for later starts of the same store.
     static QString ServerName(const QString& storeRoot);
-
-private:
     void Serve(QLocalSocket* socket);
     bool AskRunningClient();
 
