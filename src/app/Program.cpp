@@ -2,19 +2,45 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <iostream>
+#include <optional>
 
 #include "app/ApplicationIdentity.h"
 #include "app/ChineseQtTexts.h"
+#include "app/CommandLine.h"
+#include "app/DisplayOpening.h"
 #include "app/SessionBusLaunch.h"
+#include "app/SingleInstance.h"
+#include "service/ServerConfig.h"
 #include "store/TableStore.h"
 #include "ui/Accessibility.h"
+#include "ui/DesignFont.h"
+#include "ui/ScreenFitting.h"
 
 namespace lz {
 
 int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow) {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv, std::cout, std::cerr))
+        return *answered;
     PreventSessionBusLaunch();
+    std::optional<DisplayOpening> opening(std::in_place);
     QApplication app(argc, argv);
+    opening.reset();
     SetUpApplicationIdentity(app);
+    ui::UseDesignFontSize(app);
+    ui::FitWindowsToScreen(app);
+
+    SingleInstance instance(QString::fromStdString(Settings::StoreRoot()));
+    switch (instance.Claim()) {
+        case SingleInstance::Outcome::kFirst:
+            break;
+        case SingleInstance::Outcome::kHandedOver:
+            return 0;
+        case SingleInstance::Outcome::kNoAnswer:
+            std::cerr << "lanzetong: another client uses " << Settings::StoreRoot()
+                      << " and does not answer\n";
+            return 1;
+    }
     InstallChineseQtTexts(app);
     ui::InstallAccessibility();
     TableStore::ProcessLock();

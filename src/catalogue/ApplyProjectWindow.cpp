@@ -11,6 +11,7 @@
 #include "service/TextOps.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
+#include "ui/ReadableColour.h"
 #include "ui/Text.h"
 #include "window/DesignWidgets.h"
 
@@ -25,7 +26,7 @@ void RequiredCaption(QWidget* box, const char* caption, int y, int boxRight) {
     design::CaptionFor(box, caption, QRect(8, y, 66, 22));
     box->setAccessibleDescription(QStringLiteral("必填"));
     QLabel* mark = design::Label(page, "", "*", QRect(boxRight + 4, y, 10, 22));
-    mark->setStyleSheet(QStringLiteral("color: red;"));
+    ui::ShowTextInColour(mark, ui::kWarningHue);
 }
 
 QLabel* Note(QWidget* page, const char* name, const std::string& text, QRect geometry) {

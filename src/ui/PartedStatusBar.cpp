@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/PlainLabel.h"
+#include "ui/ReadableColour.h"
 #include "ui/Text.h"
 
 namespace lz::ui {
@@ -28,9 +29,7 @@ PartedStatusBar::PartedStatusBar(const std::vector<int>& widths, QWidget* parent
     // reach past the edge of a fixed-size window. The note lies over the free end of the
     // last part instead, and never over its text.
     note_->setObjectName(QStringLiteral("note"));
-    QPalette palette = note_->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
-    note_->setPalette(palette);
+    ShowTextInColour(note_, kWarningHue);
     note_->hide();
 }
 

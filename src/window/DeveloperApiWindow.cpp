@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 #include "service/ServerConfig.h"
 #include "service/TextOps.h"
@@ -19,6 +20,11 @@ DeveloperApiWindow::DeveloperApiWindow(QWidget* parent) : QWidget(parent, Qt::Wi
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("编辑框1"));
     text_->setGeometry(0, 2, 1144, 816);
+    // The box keeps the design's margins as the window shrinks to a small screen, and
+    // scrolls its text there.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 2, 1151 - 1144, 850 - 2 - 816);
+    layout->addWidget(text_);
     text_->setPlainText(QString::fromUtf8(kDeveloperApiText));
     text_->setTabChangesFocus(true);
     ui::NameControl(text_, QStringLiteral("开发者API说明"));

@@ -98,16 +98,15 @@ for program in lanzetong lanzetong-sim; do
     grep -qE " Fortify Source functions: (yes|unknown, no protectable)" <<<"$hardening"
 done
 entry="$work/deb/usr/share/applications/$id.desktop"
-# desktop-file-validate 0.26 (Debian 12) predates version 1.5 of the desktop entry format, which
-# brought SingleMainWindow: it reports exactly that, and nothing else may be reported.
-unexplained=$(desktop-file-validate "$entry" 2>&1 | grep -vF \
-  -e 'value "1.5" for key "Version" in group "Desktop Entry" is not a known version' \
-  -e 'file contains key "SingleMainWindow" in group "Desktop Entry", but keys extending the format should start with "X-"' || true)
-expect "desktop entry passes desktop-file-validate, format 1.5 aside ($unexplained)" test -z "$unexplained"
+# Whatever the validator reports (error, warning or hint) fails the check.
+validator_status=0
+validator_report=$(desktop-file-validate "$entry" 2>&1) || validator_status=$?
+expect "desktop entry passes desktop-file-validate (status $validator_status: $validator_report)" \
+  test "$validator_status" = 0 -a -z "$validator_report"
 expect "desktop entry starts /usr/bin/lanzetong" \
   test "$(grep -E '^(TryExec|Exec)=' "$entry")" = $'TryExec=/usr/bin/lanzetong\nExec=/usr/bin/lanzetong'
 expect "desktop entry is in the categories Network and Qt" grep -qx "Categories=Network;Qt;" "$entry"
-expect "desktop entry has one main window" grep -qx "SingleMainWindow=true" "$entry"
+expect "desktop entry has one main window" grep -qx "X-GNOME-SingleWindow=true" "$entry"
 expect "AppStream file passes appstreamcli validate --pedantic" \
   appstreamcli validate --pedantic --no-net "$work/deb/usr/share/metainfo/$id.metainfo.xml"
 
@@ -129,6 +128,9 @@ for size in 48 256; do
   expect "the ${size}px icon is a ${size}x${size} PNG" \
     grep -q "PNG image data, $size x $size" <<<"$(file "$work/deb/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")"
 done
+# Answered on standard output without any display, as over ssh.
+expect "installed client answers --version without a display" test "$(env -u DISPLAY -u WAYLAND_DISPLAY \
+  -u QT_QPA_PLATFORM "$work/deb/usr/bin/lanzetong" --version)" = "lanzetong $(dpkg-deb -f "$client_deb" Version | cut -d- -f1)"
 window_class=$(sed -n 's/^StartupWMClass=//p' "$work/deb/usr/share/applications/$id.desktop")
 
 # --- cmake --install into a DESTDIR holds what the packages hold ---------------------------
