@@ -120,7 +120,9 @@ TEST_F(DockingPagesTest, JoinPanelTrimsTheCodeAndNeedsMoreThanTwelveBytes) {
         }
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(Design().分组框_加入对接->isHidden(), !c.panelOpen);
-        if (c.panelOpen) EXPECT_EQ(ui::EditText(Design().编辑框_加入对接), c.typed);
+        if (c.panelOpen) {
+            EXPECT_EQ(ui::EditText(Design().编辑框_加入对接), c.typed);
+        }
         // Only a join that worked reloads the list.
         EXPECT_EQ(sim_.Requests("yh_zs_lb").size(), c.panelOpen ? 0u : 1u);
     }

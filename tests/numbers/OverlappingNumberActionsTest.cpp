@@ -193,7 +193,9 @@ TEST_P(ReuseDuringReleaseAllTest, NoNumberIsReleasedTwiceOrHeldWithoutItsRow) {
     EXPECT_EQ(releases.count(""), 0u) << "no release of an empty number";
     for (const auto& [number, times] : releases) EXPECT_EQ(times, 1) << number;
     ASSERT_EQ(Rows(), GetParam().rowsLeft);
-    if (GetParam().rowsLeft > 0) EXPECT_EQ(Cell(0, NumberRow::kNumber), reused);
+    if (GetParam().rowsLeft > 0) {
+        EXPECT_EQ(Cell(0, NumberRow::kNumber), reused);
+    }
     EXPECT_EQ(HeldNumbers(), ShownNumbers()) << "held on the server means on screen, and the other way round";
 }
 
