@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/LoginWindow.h"
+#include "app/ServerSettings.h"
 #include "sim/Simulator.h"
 #include "support/SimEnvironment.h"
 
@@ -81,6 +82,7 @@ std::unique_ptr<QWidget> BareWindowWithText() {
 
 std::unique_ptr<QWidget> LoginWindow() {
     auto window = std::make_unique<lz::LoginWindow>([](QWidget*) {});
+    lz::ReadServerSettings();
     window->Start();
     return window;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 

@@ -1,9 +1,10 @@
-# The window's folders stay a tree: the shell (window) knows no workflow, each workflow
-# knows the shell and the workflows it builds on, and only the list of workflows
-# (workflows) names them all, each through its one entry <folder>/<Name>Features.h. Read
-# the quoted includes of every folder and fail the configure step on an include that
-# breaks this: a circle between folders, the shell or a lower layer including a workflow
-# or the shell, or the list reaching past a workflow's entry.
+# The folders stay a tree. The core layers include only the layers below them (the table
+# below); the shell (window) knows no workflow, each workflow knows the shell and the
+# workflows it builds on, and only the list of workflows (workflows) names them all, each
+# through its one entry <folder>/<Name>Features.h. Read the quoted includes of every
+# folder and fail the configure step on an include that breaks this: a circle between
+# folders, a layer including one that is not below it, the shell or a lower layer
+# including a workflow or the shell, or the list reaching past a workflow's entry.
 set(_shell window)
 set(_list workflows)
 set(_upper ${_shell} ${LANZETONG_WORKFLOWS} ${_list})
@@ -25,6 +26,10 @@ foreach(folder IN LISTS _all_folders)
       if(NOT _target STREQUAL folder AND _target IN_LIST _all_folders)
         list(APPEND _includes_${folder} ${_target})
         list(APPEND _headers_${folder} "${_header}|${file}")
+        if(NOT DEFINED _via_${folder}_${_target})
+          file(RELATIVE_PATH _relative ${PROJECT_SOURCE_DIR} ${file})
+          set(_via_${folder}_${_target} "${_relative} includes ${_header}")
+        endif()
       endif()
     endforeach()
   endforeach()
@@ -56,20 +61,91 @@ if(_includes_${_shell})
   endforeach()
 endif()
 
-# A circle between the window's folders: a depth-first walk that meets a folder on its own path.
+# A circle between folders: a depth-first walk that meets a folder on its own path. The
+# message names one include for each arrow of the circle.
 function(_walk folder path)
   if(folder IN_LIST path)
     list(APPEND path ${folder})
     list(JOIN path " -> " _circle)
-    message(FATAL_ERROR "folders include each other: ${_circle}")
+    set(_arrows "")
+    list(LENGTH path _length)
+    math(EXPR _last "${_length} - 1")
+    list(FIND path ${folder} _first)
+    foreach(i RANGE ${_first} ${_last})
+      if(i LESS _last)
+        math(EXPR _next "${i} + 1")
+        list(GET path ${i} _from)
+        list(GET path ${_next} _to)
+        string(APPEND _arrows "\n  ${_via_${_from}_${_to}}")
+      endif()
+    endforeach()
+    message(FATAL_ERROR "folders include each other: ${_circle}${_arrows}")
   endif()
   list(APPEND path ${folder})
   foreach(next IN LISTS _includes_${folder})
-    if(next IN_LIST _upper)
-      _walk(${next} "${path}")
-    endif()
+    _walk(${next} "${path}")
   endforeach()
 endfunction()
-foreach(folder IN LISTS _upper)
+foreach(folder IN LISTS _all_folders)
   _walk(${folder} "")
+endforeach()
+
+# The core layers and what each may include: service -> net -> encoding at the bottom,
+# store and text on encoding alone, update on service and net (and its window part on
+# ui), then app and the shell on everything below them. A folder of LANZETONG_LAYERS that
+# is missing here fails too, so that a new layer has to take its place in the order.
+set(_may_include_encoding "")
+set(_may_include_store encoding)
+set(_may_include_text encoding)
+set(_may_include_net encoding)
+set(_may_include_service net encoding)
+set(_may_include_ui "")
+set(_may_include_update service net encoding ui)
+set(_may_include_app update service net encoding store text ui)
+set(_may_include_window app update service net encoding store text ui)
+
+# _below_<layer>: every layer it may reach, directly or through another.
+function(_collect_below layer out)
+  set(seen ${${out}})
+  foreach(next IN LISTS _may_include_${layer})
+    if(NOT next IN_LIST seen)
+      list(APPEND seen ${next})
+      _collect_below(${next} seen)
+    endif()
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+foreach(layer IN LISTS _lower)
+  if(NOT DEFINED _may_include_${layer})
+    message(FATAL_ERROR "src/${layer}/ has no place in the order of layers (cmake/CheckFolderIncludes.cmake)")
+  endif()
+endforeach()
+foreach(layer IN LISTS _lower)
+  set(_below_${layer} "")
+  _collect_below(${layer} _below_${layer})
+endforeach()
+foreach(layer IN LISTS _lower)
+  list(JOIN _may_include_${layer} "/, " _allowed)
+  if(_allowed STREQUAL "")
+    set(_allowed "none of the other layers")
+  else()
+    set(_allowed "only ${_allowed}/")
+  endif()
+  foreach(entry IN LISTS _headers_${layer})
+    string(REPLACE "|" ";" _entry "${entry}")
+    list(GET _entry 0 _header)
+    list(GET _entry 1 _file)
+    string(REGEX REPLACE "/.*" "" _target "${_header}")
+    if(NOT _target IN_LIST _lower OR _target IN_LIST _may_include_${layer})
+      continue()
+    endif()
+    if(layer IN_LIST _below_${_target})
+      set(_why "the include runs up: ${layer}/ lies below ${_target}/")
+    else()
+      set(_why "${_target}/ is not below ${layer}/")
+    endif()
+    file(RELATIVE_PATH _relative ${PROJECT_SOURCE_DIR} ${_file})
+    message(FATAL_ERROR "${_relative} includes ${_header}: ${_why}; ${layer}/ may include ${_allowed}")
+  endforeach()
 endforeach()

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "encoding/Gbk.h"
 #include "net/ResponseDecoding.h"
-#include "service/Gbk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lz;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "text/PatternMatcher.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 

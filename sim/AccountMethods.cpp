@@ -2,7 +2,7 @@
 #include <array>
 #include <cctype>
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "sim/Methods.h"
 
 namespace lz::sim {

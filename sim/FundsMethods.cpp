@@ -2,7 +2,7 @@
 #include <charconv>
 #include <optional>
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "sim/FundsBook.h"
 #include "sim/Methods.h"
 #include "sim/QrPng.h"

@@ -1,6 +1,6 @@
 #include "sim/MethodTable.h"
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz::sim {
 

@@ -1,6 +1,6 @@
 #include "app/InputRules.h"
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz {
 

@@ -1,7 +1,5 @@
 #include "app/LoginWindow.h"
 
-#include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +12,8 @@
 #include "app/RegisterWindow.h"
 #include "app/SettingsDatabase.h"
 #include "app/StartupRequests.h"
+#include "app/VersionCheckGate.h"
+#include "app/WaitingNote.h"
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
 #include "service/ServiceCall.h"
@@ -21,46 +21,21 @@
 #include "service/TextOps.h"
 #include "ui/Accessibility.h"
 #include "ui/Clock.h"
-#include "ui/InputFreeWait.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
 #include "ui/PlainLabel.h"
 #include "ui/Text.h"
 #include "update/Platform.h"
 #include "update/ProgramFiles.h"
-#include "update/StartupUpdate.h"
-#include "update/UpdatePlan.h"
 #include "update/VersionCheck.h"
 
 namespace lz {
 namespace {
 
-constexpr const char* kClientVersion = "1.0";
 constexpr const char* kMerchantKind = "商户";
 constexpr int kLeftoverTimerMs = 100;
-constexpr const char* kWaitingForVersion = "正在检查版本，请稍候…";
 constexpr const char* kWaitingForLogin = "正在登录，请稍候…";
 
-// While a login waits for the server the window says so, above the boxes, and the pointer
-// shows it is busy: the window takes no input meanwhile and would otherwise look dead.
-class Waiting {
-public:
-    Waiting(QLabel* label, const char* text) : label_(label) {
-        label_->setText(QString::fromUtf8(text));
-        label_->show();
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-    }
-    ~Waiting() {
-        QApplication::restoreOverrideCursor();
-        label_->hide();
-        label_->clear();
-    }
-    Waiting(const Waiting&) = delete;
-    Waiting& operator=(const Waiting&) = delete;
-
-private:
-    QLabel* label_;
-};
 // Off in distribution packages, whose files belong to the package manager.
 constexpr bool kSelfUpdate = LANZETONG_SELF_UPDATE;
 
@@ -107,6 +82,9 @@ LoginWindow::LoginWindow(OpenMainWindow openMainWindow, QWidget* parent)
     leftoverTimer_ = new QTimer(this);
     leftoverTimer_->setObjectName(QStringLiteral("时钟1"));
 
+    versionGate_ = new VersionCheckGate(this, waitingLabel_);
+    connect(versionGate_, &VersionCheckGate::StartupEnded, this, &LoginWindow::StartupEnded);
+
     connect(loginButton_, &QPushButton::clicked, this, &LoginWindow::Login);
     connect(userName_, &QLineEdit::returnPressed, this, &LoginWindow::Login);
     connect(password_, &QLineEdit::returnPressed, this, &LoginWindow::Login);
@@ -121,27 +99,21 @@ LoginWindow::~LoginWindow() {
     requests_.reset();
 }
 
-void LoginWindow::Start() {
-    ServerConfig& config = ServerConfig::Instance();
+bool LoginWindow::StartupGoesOn() const {
+    return versionGate_->StartupGoesOn();
+}
 
-    config.clientVersion = kClientVersion;
+void LoginWindow::Start() {
+    const ServerConfig& config = ServerConfig::Instance();
+
     programFiles_ = RunningProgram();
-    config.exeName = programFiles_.exeName;
     DeleteUpdateLeftovers(programFiles_);
-    config.updateBase = Settings::UpdateBase();
 
     // The local steps go before the version check has answered, so that the window shows
     // the remembered credentials at once; an update that follows has no use for them.
-    config.storeRoot = Settings::StoreRoot();
     settings_ = std::make_unique<SettingsDatabase>(config.storeRoot, CredentialProtector::ForThisUser());
     if (const std::string problem = settings_->Prepare(); !problem.empty())
         ui::MessageBox::Info(problem, this);
-
-    config.scheme = Settings::Scheme();
-    config.caFile = Settings::CaFile();
-    config.ports = Settings::Ports();
-    config.SetHost(Settings::Host());
-    config.numberSegmentService = Settings::NumberSegmentService();
 
     userName_->clear();
     password_->clear();
@@ -204,23 +176,15 @@ void LoginWindow::StartStartupRequests() {
 
 void LoginWindow::OnVersionChecked(const QString& newVersion) {
     if (!newVersion.isEmpty()) {
-        updateAnnounced_ = true;
-        announcedVersion_ = ui::S(newVersion);
         // Nothing more comes from the start-up requests.
         StartupRequestsDone();
-        // A login waiting for this decision runs the update itself.
-        if (versionWait_) {
-            versionWait_->quit();
-        } else {
-            RunAnnouncedUpdateWhenFree();
-        }
+        versionGate_->Announce(ui::S(newVersion));
         return;
     }
-    version_ = Version::GoesOn;
     // Started only now: no update of this process is under way that could still need the
     // previous program file.
     leftoverTimer_->start(kLeftoverTimerMs);
-    if (versionWait_) versionWait_->quit();
+    versionGate_->GoOn();
 }
 
 void LoginWindow::OnEarlySignReplied(const QString& reply) {
@@ -238,29 +202,6 @@ void LoginWindow::StartupRequestsDone() {
         this, [this] { requests_.reset(); }, Qt::QueuedConnection);
 }
 
-bool LoginWindow::WaitForVersionCheck() {
-    if (version_ == Version::Pending && !updateAnnounced_) {
-        Waiting waiting(waitingLabel_, kWaitingForVersion);
-        QEventLoop wait;
-        versionWait_ = &wait;
-        ui::RunWithoutInput(wait);
-        versionWait_ = nullptr;
-    }
-    RunAnnouncedUpdateWhenFree();
-    // Still pending when the program is ending (the wait was ended from outside).
-    return version_ == Version::GoesOn;
-}
-
-void LoginWindow::RunAnnouncedUpdateWhenFree() {
-    if (!updateAnnounced_ || version_ != Version::Pending || QApplication::activeModalWidget()) return;
-    version_ = Version::Ended;
-    // The update window only hides this one; the program destroys it once start-up has ended.
-    UpdatePlan plan = ProgramUpdatePlan();
-    plan.announcedVersion = announcedVersion_;
-    RunAnnouncedUpdate(plan, [this] { hide(); });
-    Q_EMIT StartupEnded();
-}
-
 void LoginWindow::Login() {
     // One login at a time: the pause before the notice takes input, and a click or an Enter
     // given then would run a second login inside this one.
@@ -272,7 +213,7 @@ void LoginWindow::Login() {
 
     // The user did not wait for the remembered password and logs in with what the boxes hold.
     StopOpeningRememberedPassword();
-    if (!WaitForVersionCheck()) return;
+    if (!versionGate_->WaitForVersionCheck()) return;
 
     const std::string userName = RemoveSpaces(ui::S(userName_->text()));
     userName_->setText(ui::Q(userName));
@@ -285,7 +226,7 @@ void LoginWindow::Login() {
     }
 
     const std::string reply = [&] {
-        Waiting waiting(waitingLabel_, kWaitingForLogin);
+        WaitingNote waiting(waitingLabel_, kWaitingForLogin);
         return CallServiceAsForReply("sign", userName, password);
     }();
     const auto fields = ServiceReply::Fields(reply);
@@ -336,14 +277,14 @@ void LoginWindow::ShowNoticeThenMainWindow() {
 }
 
 bool LoginWindow::TakesOtherActions() const {
-    return !loginRunning_ && version_ != Version::Ended;
+    return !loginRunning_ && !versionGate_->UpdateTookOver();
 }
 
 void LoginWindow::ShowFindPassword() {
     if (!TakesOtherActions()) return;
     ui::MessageBox::Show("为保障用户资金安全!请联系客服QQ: " + AccountState::Instance().serviceQq, "安全提示",
                          ui::Buttons::Ok, ui::Icon::None, this);
-    RunAnnouncedUpdateWhenFree();
+    versionGate_->RunAnnouncedUpdateWhenFree();
 }
 
 void LoginWindow::OpenRegistration() {
@@ -352,7 +293,7 @@ void LoginWindow::OpenRegistration() {
         RegisterWindow registration(userName_, password_, this);
         registration.exec();
     }
-    RunAnnouncedUpdateWhenFree();
+    versionGate_->RunAnnouncedUpdateWhenFree();
 }
 
 void LoginWindow::DeleteOldProgramFile() {

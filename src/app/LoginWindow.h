@@ -8,7 +8,6 @@
 
 #include "update/ProgramFiles.h"
 
-class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +17,7 @@ namespace lz {
 
 class SettingsDatabase;
 class StartupRequests;
+class VersionCheckGate;
 
 // The program's first window: start-up sequence, login, find-password and the way to
 // the registration window. After a login and the notice it hands over to the main window.
@@ -31,14 +31,15 @@ public:
     explicit LoginWindow(OpenMainWindow openMainWindow, QWidget* parent = nullptr);
     ~LoginWindow() override;
 
-    // The start-up sequence. Its local steps run at once; the version check and the early
-    // sign request run in the background, so the window can be shown right after this,
-    // and their results fill it when they return. When the version check announces a new
-    // version, the update replaces this window and StartupEnded follows.
+    // The start-up sequence, once the settings have been read (ReadServerSettings). Its
+    // local steps run at once; the version check and the early sign request run in the
+    // background, so the window can be shown right after this, and their results fill it
+    // when they return. When the version check announces a new version, the update
+    // replaces this window and StartupEnded follows.
     void Start();
 
     // The version check has let start-up go on (or the program does not update itself).
-    bool StartupGoesOn() const { return version_ == Version::GoesOn; }
+    bool StartupGoesOn() const;
     // The remembered password is still being opened, or the version check or the early
     // sign request is still out.
     bool StartupRequestsPending() const { return passwordOpening_.joinable() || requests_ != nullptr; }
@@ -52,8 +53,6 @@ Q_SIGNALS:
     void StartupEnded();
 
 private:
-    enum class Version { Pending, GoesOn, Ended };
-
     // Opens the remembered password in the background, then starts the start-up requests.
     void OpenRememberedPassword(std::string protectedPassword);
     void OnRememberedPasswordOpened(const QString& password);
@@ -63,12 +62,6 @@ private:
     void OnVersionChecked(const QString& newVersion);
     void OnEarlySignReplied(const QString& reply);
     void StartupRequestsDone();
-    // Waits, with the window painting but taking no input, until the version check has
-    // decided; runs an announced update. True when start-up goes on.
-    bool WaitForVersionCheck();
-    // Runs the announced update unless a dialog of this window is open (it runs once the
-    // dialog has closed).
-    void RunAnnouncedUpdateWhenFree();
     void Login();
     // Neither a login nor an update is under way, which the side buttons would run inside.
     bool TakesOtherActions() const;
@@ -91,14 +84,12 @@ private:
     std::unique_ptr<StartupRequests> requests_;
     std::string rememberedUserName_;
     std::jthread passwordOpening_;
-    Version version_ = Version::Pending;
-    bool updateAnnounced_ = false;
-    std::string announcedVersion_;
+    // What a login waits for before it goes out: the version check's decision.
+    VersionCheckGate* versionGate_;
     // A login reply has filled the account state; the early sign reply has nothing to add.
     bool loginReplied_ = false;
     // From the click on 登录 until the login has failed or the main window has been opened.
     bool loginRunning_ = false;
-    QEventLoop* versionWait_ = nullptr;
 };
 
 }  // namespace lz

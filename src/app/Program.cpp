@@ -9,6 +9,7 @@
 #include "app/ChineseQtTexts.h"
 #include "app/CommandLine.h"
 #include "app/DisplayOpening.h"
+#include "app/ServerSettings.h"
 #include "app/SessionBusLaunch.h"
 #include "app/SingleInstance.h"
 #include "service/ServerConfig.h"
@@ -44,6 +45,7 @@ int RunClient(int argc, char** argv, LoginWindow::OpenMainWindow openMainWindow)
     InstallChineseQtTexts(app);
     ui::InstallAccessibility();
     TableStore::ProcessLock();
+    ReadServerSettings();
 
     // The main window destroys the login window on its first activation; until then it is
     // ours. The window is on screen before the start-up requests have answered.

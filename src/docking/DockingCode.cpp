@@ -1,6 +1,6 @@
 #include "docking/DockingCode.h"
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz::docking {
 namespace {

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "encoding/Gbk.h"
 #include "funds/Amount.h"
 #include "net/HttpRequest.h"
-#include "service/Gbk.h"
 #include "service/ServiceCall.h"
 #include "service/TextOps.h"
 #include "ui/Controls.h"

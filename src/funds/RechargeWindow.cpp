@@ -7,9 +7,9 @@
 #include <QTabWidget>
 
 #include "app/CallService.h"
+#include "encoding/Gbk.h"
 #include "funds/QrRechargeWorker.h"
 #include "funds/RechargeAccount.h"
-#include "service/Gbk.h"
 #include "service/ServiceReply.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "encoding/Gbk.h"
 #include "net/AsciiCase.h"
 #include "net/CookieJarText.h"
 #include "net/CookieStore.h"
@@ -14,7 +15,6 @@
 #include "net/ResponseHeaders.h"
 #include "net/TlsPolicy.h"
 #include "net/UrlParts.h"
-#include "service/Gbk.h"
 
 namespace lz {
 namespace {

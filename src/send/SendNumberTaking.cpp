@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "catalogue/TakeProject.h"
+#include "encoding/Gbk.h"
 #include "net/HttpRequest.h"
 #include "numbers/DateTimeText.h"
 #include "numbers/NumberRegion.h"
 #include "numbers/TakeFilters.h"
-#include "service/Gbk.h"
 #include "service/ServiceCall.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"

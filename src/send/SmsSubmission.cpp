@@ -7,7 +7,7 @@
 
 #include "app/CallService.h"
 #include "catalogue/TakeProject.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "service/TextOps.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz {
 namespace {

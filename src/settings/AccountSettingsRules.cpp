@@ -1,6 +1,6 @@
 #include "settings/AccountSettingsRules.h"
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "service/TextOps.h"
 
 namespace lz {

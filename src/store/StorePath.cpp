@@ -1,6 +1,6 @@
 #include "store/StorePath.h"
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz {
 

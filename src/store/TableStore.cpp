@@ -5,7 +5,7 @@
 #include <optional>
 #include <thread>
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "store/DateTime.h"
 #include "store/StorePath.h"
 #include "store/ValueCodec.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz {
 namespace {

@@ -16,8 +16,9 @@
 #include "FreshClient.h"
 #include "app/LoginWindow.h"
 #include "app/NoticeWindow.h"
+#include "app/ServerSettings.h"
+#include "encoding/Gbk.h"
 #include "service/AccountState.h"
-#include "service/Gbk.h"
 #include "service/ServerConfig.h"
 #include "sim/Simulator.h"
 #include "store/TableStore.h"
@@ -74,6 +75,7 @@ protected:
     // A login window on screen as the program shows it, its start-up requests still out.
     std::unique_ptr<LoginWindow> ShowLoginWindowAtOnce() {
         auto window = NewLoginWindow();
+        ReadServerSettings();
         window->Start();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -10,10 +10,10 @@
 #include <QtTest/QTest>
 
 #include "FundsWindowFixture.h"
+#include "encoding/Gbk.h"
 #include "funds/RechargeAccount.h"
 #include "funds/RechargeWindow.h"
 #include "net/HttpRequest.h"
-#include "service/Gbk.h"
 #include "service/ServiceCall.h"
 #include "support/Literal.h"
 #include "support/Modal.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "LoopbackServer.h"
+#include "encoding/Gbk.h"
 #include "net/HttpRequest.h"
-#include "service/Gbk.h"
 
 namespace lz {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "RawGet.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "sim/FundsBook.h"
 #include "sim/Simulator.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz::sim::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RawGet.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "sim/Simulator.h"
 
 namespace lz::sim {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "RawGet.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "sim/Simulator.h"
 
 namespace lz::sim {

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "StoreTestSupport.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "StoreTestSupport.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 namespace lz {
 namespace {

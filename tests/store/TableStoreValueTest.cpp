@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "StoreTestSupport.h"
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 #include "store/DateTime.h"
 
 namespace lz {

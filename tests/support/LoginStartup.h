@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "app/LoginWindow.h"
+#include "app/ServerSettings.h"
 
 namespace lz::test {
 
@@ -27,8 +28,10 @@ inline bool WaitForStartupRequests(const LoginWindow& window,
     return !window.StartupRequestsPending();
 }
 
-// Runs the start-up sequence to its end, as it ends without an update.
+// Reads the settings and runs the start-up sequence to its end, as the program does and as
+// it ends without an update.
 inline void RunStartupToTheEnd(LoginWindow& window) {
+    ReadServerSettings();
     window.Start();
     EXPECT_TRUE(WaitForStartupRequests(window));
     EXPECT_TRUE(window.StartupGoesOn());

@@ -1,4 +1,4 @@
-#include "service/Gbk.h"
+#include "encoding/Gbk.h"
 
 #include <iconv.h>
 
