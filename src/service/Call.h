@@ -97,7 +97,8 @@ struct CallOptions {
     bool bytes = false;
     // A request object the calling thread keeps for its calls, so a read may reuse the
     // connection the last one left open. Without one the call makes its own, on the thread
-    // that does the transfer: a request object never changes threads.
+    // that does the transfer: a request object never changes threads, so a worker's own
+    // request goes without a wait.
     HttpRequest* request = nullptr;
     // For a call made on the window thread; none runs the call on the calling thread.
     CallWait wait = nullptr;
