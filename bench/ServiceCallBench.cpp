@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "BenchWindow.h"
-#include "app/CallService.h"
 #include "service/AccountState.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "sim/Simulator.h"
 #include "support/SimClient.h"
+#include "ui/BlockingCall.h"
 
 namespace {
 
@@ -90,8 +90,10 @@ Figures MeasureRounds(int rounds, const std::string& url) {
     std::vector<double> samples[3];
     const std::function<std::string()> sides[3] = {
         [&url] { return BareCall(url); },
-        [] { return lz::CallService(kReadMethod); },
-        [] { return lz::CallService(kChangeMethod, kChangeParams); },
+        [] { return lz::Call(kReadMethod, {.wait = lz::ui::WithoutFreezing}).text; },
+        [] {
+            return lz::Call(kChangeMethod, {.params = kChangeParams, .wait = lz::ui::WithoutFreezing}).text;
+        },
     };
     for (int i = 0; i < rounds; ++i) {
         for (int step = 0; step < 3; ++step) {

@@ -6,7 +6,6 @@
 #include <QScopeGuard>
 #include <QTimer>
 
-#include "app/CallService.h"
 #include "app/InputRules.h"
 #include "app/NoticeWindow.h"
 #include "app/RegisterWindow.h"
@@ -15,11 +14,13 @@
 #include "app/VersionCheckGate.h"
 #include "app/WaitingNote.h"
 #include "service/AccountState.h"
+#include "service/Call.h"
 #include "service/ServerConfig.h"
-#include "service/ServiceCall.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
+#include "service/UnansweredCallText.h"
 #include "ui/Accessibility.h"
+#include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
@@ -227,7 +228,8 @@ void LoginWindow::Login() {
 
     const std::string reply = [&] {
         WaitingNote waiting(waitingLabel_, kWaitingForLogin);
-        return CallServiceAsForReply("sign", userName, password);
+        return ShownReplyText("sign", Call("sign", {.typed = TypedCredentials{userName, password},
+                                                    .wait = ui::WithoutFreezing}));
     }();
     const auto fields = ServiceReply::Fields(reply);
     if (fields.size() < 11) {

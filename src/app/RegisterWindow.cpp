@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/CallService.h"
 #include "app/InputRules.h"
+#include "service/Call.h"
 #include "service/TextOps.h"
+#include "service/UnansweredCallText.h"
 #include "ui/Accessibility.h"
+#include "ui/BlockingCall.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
 #include "ui/PlainLabel.h"
@@ -97,7 +99,10 @@ void RegisterWindow::Register() {
                                   UrlEncodedParam("problem", question),
                                   UrlEncodedParam("Answer", input.securityAnswer),
                                   {"type", "1"}};
-    const std::string reply = CallServiceAsForReply("ZC", input.userName, input.password, params);
+    const std::string reply =
+        ShownReplyText("ZC", Call("ZC", {.params = params,
+                                         .typed = TypedCredentials{input.userName, input.password},
+                                         .wait = ui::WithoutFreezing}));
 
     if (reply == "注册成功") {
         loginUserName_->setText(ui::Q(input.userName));

@@ -1,7 +1,7 @@
 #include "app/StartupRequests.h"
 
 #include "net/HttpRequest.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "update/VersionCheck.h"
 
 namespace lz {

@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/CallService.h"
+#include "service/Call.h"
 #include "service/TextOps.h"
+#include "service/UnansweredCallText.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/ReadableColour.h"
@@ -126,10 +128,11 @@ void ApplyProjectWindow::ApplySendProject() {
 
 void ApplyProjectWindow::Apply(QLineEdit* nameBox, QPlainTextEdit* detailBox, const char* detailKey,
                                const char* kind) {
-    const std::string reply =
-        CallServiceForReply("sq_dx", {UrlEncodedParam("m", ui::EditText(nameBox)),
-                                      UrlEncodedParam(detailKey, MultiLineText(detailBox)),
-                                      {"l", kind}});
+    const std::string reply = ShownReplyText(
+        "sq_dx", Call("sq_dx", {.params = {UrlEncodedParam("m", ui::EditText(nameBox)),
+                                           UrlEncodedParam(detailKey, MultiLineText(detailBox)),
+                                           {"l", kind}},
+                                .wait = ui::WithoutFreezing}));
     if (reply == kQueuedReply) {
         ui::SetEditText(nameBox, "");
         ui::SetEditText(detailBox, "");

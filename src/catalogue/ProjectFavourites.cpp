@@ -3,9 +3,10 @@
 #include <QPushButton>
 #include <ranges>
 
-#include "app/CallService.h"
 #include "catalogue/ProjectRecords.h"
+#include "service/Call.h"
 #include "service/TextOps.h"
+#include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -77,7 +78,8 @@ void FillTakeFavourites(MainWindow& window) {
     window.BeginBusySection();
     ui::Delay(300);
     ui::ComboClear(projects);
-    const auto records = ProjectRecords(CallService("xiangmu_ysc"), kFavouritesMinFields);
+    const auto records =
+        ProjectRecords(Call("xiangmu_ysc", {.wait = ui::WithoutFreezing}).text, kFavouritesMinFields);
     FinishTakeFill(window, AddTakeProjects(projects, records | std::views::reverse), kNoTakeFavourites);
 }
 
@@ -86,7 +88,9 @@ void FillSendFavourites(MainWindow& window) {
     window.BeginBusySection();
     ui::Delay(300);
     ui::ComboClear(window.Design().组合框_发短信_项目列表);
-    const auto records = ProjectRecords(CallService("xiangmu_ysc", {{"l", "1"}}), kFavouritesMinFields);
+    const auto records =
+        ProjectRecords(Call("xiangmu_ysc", {.params = {{"l", "1"}}, .wait = ui::WithoutFreezing}).text,
+                       kFavouritesMinFields);
     FinishSendFill(window, AddSendProjects(window, records | std::views::reverse));
 }
 
@@ -100,8 +104,9 @@ void SearchTakeProjects(MainWindow& window) {
     ui::ComboClear(d.组合框_取号_项目列表);
     window.BeginBusySection();
     ui::Delay(300);
-    const auto records =
-        ProjectRecords(CallService("liebiao_xm", {{"lx", "1"}, {"ss", keyword}}), kSearchMinFields);
+    const auto records = ProjectRecords(
+        Call("liebiao_xm", {.params = {{"lx", "1"}, {"ss", keyword}}, .wait = ui::WithoutFreezing}).text,
+        kSearchMinFields);
     FinishTakeFill(window, AddTakeProjects(d.组合框_取号_项目列表, records), kNoTakeMatches);
 }
 
@@ -116,8 +121,9 @@ void SearchSendProjects(MainWindow& window) {
     ui::ComboClear(d.组合框_发短信_项目列表);
     window.BeginBusySection();
     ui::Delay(100);
-    const auto records =
-        ProjectRecords(CallService("liebiao_xm", {{"lx", "1"}, {"ss", keyword}}), kSearchMinFields);
+    const auto records = ProjectRecords(
+        Call("liebiao_xm", {.params = {{"lx", "1"}, {"ss", keyword}}, .wait = ui::WithoutFreezing}).text,
+        kSearchMinFields);
     FinishSendFill(window, AddSendProjects(window, records));
 }
 

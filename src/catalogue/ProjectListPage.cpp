@@ -4,10 +4,11 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "app/CallService.h"
 #include "catalogue/ProjectRecords.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
+#include "service/UnansweredCallText.h"
 #include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -52,7 +53,7 @@ void LoadProjectList(MainWindow& window, Listing listing, const std::string& met
     // The reply is cut into rows where it was fetched, off the window thread: a catalogue
     // of tens of thousands of projects would hold the window still that long.
     std::vector<std::vector<std::string>> rows = ui::RunWithoutFreezing([&] {
-        const std::string reply = CallService(method, params);
+        const std::string reply = Call(method, {.params = params}).text;
         if (listing == Listing::Catalogue) ui::SetProgress(d.进度条1, kCatalogueDonePosition);
         return ProjectRows(reply, listing);
     });
@@ -89,7 +90,9 @@ void AddFavouriteProject(MainWindow& window) {
     const int row = ui::ListSelectedRow(list);
     const std::string project =
         ui::ListCell(list, row, 0) + "#c-" + ui::ListCell(list, row, 1) + "#c-" + ui::ListCell(list, row, 2);
-    const std::string reply = CallServiceForReply("xiangmu_shouchan", {{"id", project}});
+    const std::string reply =
+        ShownReplyText("xiangmu_shouchan",
+                       Call("xiangmu_shouchan", {.params = {{"id", project}}, .wait = ui::WithoutFreezing}));
     if (ServiceReply::IsSuccess(reply)) {
         ui::ListSetCell(list, row, 4, kFavouriteMark);
     } else {
@@ -106,7 +109,9 @@ void RemoveFavouriteProject(MainWindow& window) {
 
     BeginBusy(window, d.进度条1);
     // A refusal leaves the row where it is, without a word.
-    if (ServiceReply::IsSuccess(CallService("xiangmu_qxsc", {{"id", id}}))) ui::ListDeleteRow(list, row);
+    if (ServiceReply::IsSuccess(
+            Call("xiangmu_qxsc", {.params = {{"id", id}}, .wait = ui::WithoutFreezing}).text))
+        ui::ListDeleteRow(list, row);
     EndBusy(window, d.进度条1);
 }
 

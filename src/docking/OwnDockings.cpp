@@ -3,10 +3,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "app/CallService.h"
 #include "docking/DockingCode.h"
 #include "docking/DockingRecords.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
+#include "service/UnansweredCallText.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/ReportList.h"
@@ -31,7 +33,8 @@ void SwitchSelectedDocking(MainWindow& window, const std::string& question, cons
     const int row = ui::ListSelectedRow(list);
     const std::string code = ui::ListCell(list, row, kCodeColumn);
     if (!ui::MessageBox::Confirm(question, &window)) return;
-    const std::string reply = CallServiceForReply("yh_zs_fhzt", {{"d", code}});
+    const std::string reply = ShownReplyText(
+        "yh_zs_fhzt", Call("yh_zs_fhzt", {.params = {{"d", code}}, .wait = ui::WithoutFreezing}));
     if (ServiceReply::IsSuccess(reply)) {
         ui::ListSetCell(list, row, kStateColumn, newState);
     } else {
@@ -46,7 +49,7 @@ void RefreshDockings(MainWindow& window) {
     QProgressBar* bar = window.Design().进度条3;
     ui::ListDeleteAll(list);
     BeginBusy(window, bar);
-    ui::ListAppendRows(list, DockingRows(CallService("yh_zs_lb")));
+    ui::ListAppendRows(list, DockingRows(Call("yh_zs_lb", {.wait = ui::WithoutFreezing}).text));
     EndBusy(window, bar);
 }
 
@@ -65,7 +68,8 @@ void JoinDocking(MainWindow& window) {
         ui::MessageBox::Info("对接码输入错误", &window);
         return;
     }
-    const std::string reply = CallServiceForReply("yh_zs_jr", {{"d", code}});
+    const std::string reply =
+        ShownReplyText("yh_zs_jr", Call("yh_zs_jr", {.params = {{"d", code}}, .wait = ui::WithoutFreezing}));
     if (!ServiceReply::IsSuccess(reply)) {
         // The panel stays open with the code in it, to be corrected.
         ui::MessageBox::Info(reply, &window);
@@ -82,7 +86,8 @@ void DeleteDocking(MainWindow& window) {
         return;
     }
     if (!ui::MessageBox::Confirm("删除对接", &window)) return;
-    const std::string reply = CallServiceForReply("yh_zs_sc", {{"d", code}});
+    const std::string reply =
+        ShownReplyText("yh_zs_sc", Call("yh_zs_sc", {.params = {{"d", code}}, .wait = ui::WithoutFreezing}));
     if (ServiceReply::IsSuccess(reply)) {
         ui::ReportList* list = OwnList(window);
         ui::ListDeleteRow(list, ui::ListSelectedRow(list));

@@ -1,7 +1,7 @@
 #include "funds/BalanceWorker.h"
 
 #include "net/HttpRequest.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "ui/Clock.h"
@@ -33,7 +33,7 @@ void BalanceWorker(MainWindow& window, std::mt19937 random) {
     while (!ui::StopRequested()) {
         // AccountState keeps the amounts of the login; only the status bar follows the server.
         // An error page or a refusal of the credentials ("0|帐号或密码错误") is no balance.
-        const ServiceAnswer answer = ServiceCallAnswer(request, "yh_gx");
+        const ServiceAnswer answer = Call("yh_gx", {.request = &request});
         const bool told = answer.Answered() && !ServiceReply::IsLoginRefusal(answer.text);
         const std::vector<std::string> fields = told ? Split(answer.text, "|") : std::vector<std::string>{};
         if (fields.size() >= 2) {

@@ -7,7 +7,7 @@
 #include "encoding/Gbk.h"
 #include "funds/Amount.h"
 #include "net/HttpRequest.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "service/TextOps.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -61,7 +61,7 @@ void QrRechargeWorker(const QrRechargeControls& controls) {
     // The amount goes out as typed, read again now.
     const std::string amount = AmountText(controls);
     HttpRequest request;
-    const std::string body = ServiceCallBytes(request, "sc", {{"j", amount}});
+    const std::string body = Call("sc", {.params = {{"j", amount}}, .bytes = true, .request = &request}).text;
 
     if (std::optional<std::string> refusal = QrRefusalText(body)) {
         ui::MessageBox::Info(ui::S(ui::ShownText(*refusal)));

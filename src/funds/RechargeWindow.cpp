@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/CallService.h"
 #include "encoding/Gbk.h"
 #include "funds/QrRechargeWorker.h"
 #include "funds/RechargeAccount.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
+#include "service/UnansweredCallText.h"
 #include "ui/Accessibility.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
@@ -113,7 +115,7 @@ void RechargeWindow::showEvent(QShowEvent* event) {
 }
 
 void RechargeWindow::QueryAccount() {
-    const std::string reply = CallServiceForReply("cx");
+    const std::string reply = ShownReplyText("cx", Call("cx", {.wait = ui::WithoutFreezing}));
     const std::vector<std::string> fields = ServiceReply::Fields(reply);
     if (fields.size() < 2) {
         ui::MessageBox::Info(ui::S(ui::ShownText(reply)), this);
@@ -141,7 +143,8 @@ void RechargeWindow::SubmitTradeNumber() {
         ui::MessageBox::Info("支付宝订单交易号长度不符合", this);
         return;
     }
-    const std::string reply = CallServiceForReply("cz_tj", {{"d", tradeNumber}});
+    const std::string reply =
+        ShownReplyText("cz_tj", Call("cz_tj", {.params = {{"d", tradeNumber}}, .wait = ui::WithoutFreezing}));
     ui::MessageBox::Info(ui::S(ui::ShownText(reply)), this);
 }
 

@@ -3,9 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/CallService.h"
 #include "funds/Amount.h"
+#include "service/Call.h"
 #include "service/TextOps.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
@@ -46,7 +47,7 @@ void WithdrawWindow::Withdraw() {
         return;
     }
     if (!AgreedDespiteUnknown()) return;
-    const ServiceAnswer answer = CallServiceForAnswer("tj", {{"j", amount}});
+    const ServiceAnswer answer = Call("tj", {.params = {{"j", amount}}, .wait = ui::WithoutFreezing});
     if (answer.failure == CallFailure::kBadCertificate) {
         ui::MessageBox::Info(kCertificateRejected, this);
         return;

@@ -8,7 +8,7 @@
 #include "numbers/CodeNotification.h"
 #include "numbers/NotificationSound.h"
 #include "numbers/NumberList.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "text/PatternMatcher.h"
@@ -68,7 +68,7 @@ private:
         // The favourite may have been switched during the pause: ask under the one chosen now.
         const std::string projectNow = ReadTakeProject(favourites_).idText;
         const ServiceAnswer answer =
-            ServiceCallAnswer(request_, "yh_qm", {{"id", projectNow}, {"phone", number}});
+            Call("yh_qm", {.params = {{"id", projectNow}, {"phone", number}}, .request = &request_});
         // No answer, an error page, or credentials turned away (a password change crossing
         // the poll) say nothing about the number: it waits for the next pass.
         if (!answer.Answered() || ServiceReply::IsLoginRefusal(answer.text)) {

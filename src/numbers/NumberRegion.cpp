@@ -1,8 +1,8 @@
 #include "numbers/NumberRegion.h"
 
 #include "net/HttpRequest.h"
+#include "service/Call.h"
 #include "service/ServerConfig.h"
-#include "service/ServiceCall.h"
 #include "text/PatternMatcher.h"
 
 namespace lz {

@@ -4,8 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/CallService.h"
 #include "numbers/NumberList.h"
+#include "service/Call.h"
+#include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -18,7 +19,8 @@ constexpr const char* kEmptyingText = "正在释放当前列表手机号码中�
 constexpr int kPauseBetweenNumbersMs = 200;
 
 void Dispose(const NumberDisposal& disposal, const std::string& projectId, const std::string& number) {
-    CallService(disposal.method, {{"id", projectId}, {"phone", number}});
+    Call(disposal.method, {.params = {{"id", projectId}, {"phone", number}}, .wait = ui::WithoutFreezing})
+        .text;
 }
 
 }  // namespace

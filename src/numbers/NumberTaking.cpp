@@ -3,13 +3,14 @@
 #include <QCheckBox>
 #include <optional>
 
-#include "app/CallService.h"
 #include "catalogue/TakeProject.h"
 #include "numbers/NumberList.h"
 #include "numbers/NumberRelease.h"
 #include "numbers/TakeFilters.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
+#include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -34,7 +35,7 @@ void AddNumberRow(MainWindow& window, const std::string& number, const std::stri
 // A take's reply; none for a take that got no answer (an error page least of all), which
 // ends as an empty reply does and shows in the status bar's note.
 std::string TakeReply(const ServiceParams& params) {
-    const ServiceAnswer answer = CallServiceForAnswer("yh_qh", params);
+    const ServiceAnswer answer = Call("yh_qh", {.params = params, .wait = ui::WithoutFreezing});
     return answer.Answered() ? answer.text : std::string();
 }
 

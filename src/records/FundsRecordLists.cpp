@@ -2,9 +2,10 @@
 
 #include <QPushButton>
 
-#include "app/CallService.h"
 #include "records/RecordListFill.h"
 #include "records/RecordReplies.h"
+#include "service/Call.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "window/BusyIndication.h"
 #include "window/MainWindow.h"
@@ -20,7 +21,8 @@ void ReloadWithdrawalList(MainWindow& window) {
     const MainWindowDesign& d = window.Design();
     ui::ListDeleteAll(d.超级列表框_提现明细);
     BeginBusy(window, d.进度条5);
-    AppendNumberedRows(d.超级列表框_提现明细, WithdrawalRows(CallService("tx_mx")));
+    AppendNumberedRows(d.超级列表框_提现明细,
+                       WithdrawalRows(Call("tx_mx", {.wait = ui::WithoutFreezing}).text));
     EndBusy(window, d.进度条5);
 }
 
@@ -35,7 +37,8 @@ void ShowRechargeRecords(MainWindow& window) {
     window.ShowPage(MainWindowDesign::kRechargeRecordPage);
     ui::ListDeleteAll(d.超级列表框_充值记录);
     BeginBusy(window, d.进度条2);
-    AppendNumberedRows(d.超级列表框_充值记录, RechargeRows(CallService("cz_mx")));
+    AppendNumberedRows(d.超级列表框_充值记录,
+                       RechargeRows(Call("cz_mx", {.wait = ui::WithoutFreezing}).text));
     EndBusy(window, d.进度条2);
 }
 

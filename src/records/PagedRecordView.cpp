@@ -1,8 +1,9 @@
 #include "records/PagedRecordView.h"
 
-#include "app/CallService.h"
 #include "records/RecordListFill.h"
+#include "service/Call.h"
 #include "service/TextOps.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/Text.h"
@@ -101,7 +102,7 @@ void PagedRecordView::BeginLoad() {
 }
 
 RecordPage PagedRecordView::RequestAndFill(const std::string& method, const ServiceParams& params) {
-    RecordPage page = ParseRecordPage(CallService(method, params));
+    RecordPage page = ParseRecordPage(Call(method, {.params = params, .wait = ui::WithoutFreezing}).text);
     AppendNumberedRows(controls_.list, page.rows);
     return page;
 }

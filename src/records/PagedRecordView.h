@@ -3,7 +3,7 @@
 #include <string>
 
 #include "records/RecordReplies.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 
 class QLabel;
 class QLineEdit;

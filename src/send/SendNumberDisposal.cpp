@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/CallService.h"
 #include "catalogue/TakeProject.h"
 #include "numbers/NumberRelease.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
+#include "service/UnansweredCallText.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/EditMoment.h"
 #include "ui/MessageBox.h"
@@ -23,8 +25,9 @@ void DisposeSendNumber(MainWindow& window, const NumberDisposal& disposal) {
     if (!project.AllowsTaking() || number.empty()) return;
     if (!ui::MessageBox::Confirm(std::string(disposal.question), &window)) return;
 
-    const std::string reply =
-        CallServiceForReply(disposal.method, {{"id", project.idText}, {"phone", number}});
+    const std::string reply = ShownReplyText(
+        disposal.method, Call(disposal.method, {.params = {{"id", project.idText}, {"phone", number}},
+                                                .wait = ui::WithoutFreezing}));
     if (!ServiceReply::IsSuccess(reply)) {
         ui::MessageBox::Info(reply, &window);
         return;

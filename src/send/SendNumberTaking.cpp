@@ -13,7 +13,7 @@
 #include "numbers/DateTimeText.h"
 #include "numbers/NumberRegion.h"
 #include "numbers/TakeFilters.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "text/PatternMatcher.h"
@@ -57,7 +57,7 @@ void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
         Outcome result;
         // A take that got no answer has no reply to show (an error page least of all): the
         // emptied page and the status bar's note say enough.
-        const ServiceAnswer answer = ServiceCallAnswer(request, "yh_qh", params);
+        const ServiceAnswer answer = Call("yh_qh", {.params = params, .request = &request});
         if (answer.Answered()) result.reply = answer.text;
         const std::vector<std::string> fields = ServiceReply::Fields(result.reply);
         result.taken = fields.size() >= 2 && ServiceReply::IsStatusOk(fields);

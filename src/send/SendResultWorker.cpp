@@ -12,7 +12,7 @@
 #include "net/HttpRequest.h"
 #include "numbers/DateTimeText.h"
 #include "send/SendStatus.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "ui/Clock.h"
@@ -69,7 +69,8 @@ private:
         if (!poll) return;
         ui::Delay(kPauseBeforePollMs);
         const ServiceAnswer answer =
-            ServiceCallAnswer(request_, "yh_qm", {{"id", poll->projectId}, {"phone", poll->take.number}});
+            Call("yh_qm",
+                 {.params = {{"id", poll->projectId}, {"phone", poll->take.number}}, .request = &request_});
         // No answer, an error page, or credentials turned away say nothing about the
         // result: the empty status keeps the polling going.
         const bool told = answer.Answered() && !ServiceReply::IsLoginRefusal(answer.text);

@@ -5,10 +5,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/CallService.h"
 #include "catalogue/TakeProject.h"
 #include "encoding/Gbk.h"
+#include "service/Call.h"
 #include "service/TextOps.h"
+#include "service/UnansweredCallText.h"
+#include "ui/BlockingCall.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
@@ -48,9 +50,12 @@ void SubmitSms(MainWindow& window) {
     ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, false);
     ui::Delay(kPauseBeforeSendMs);
     // Number and text go out exactly as they stand in their boxes.
-    const std::string reply = CallServiceForReply(
-        "fdx_tj", {{"id", project.idText}, {"send", sender}, {"phone", number}, {"content", content}},
-        kSendTimeoutMs);
+    const std::string reply = ShownReplyText(
+        "fdx_tj",
+        Call("fdx_tj",
+             {.params = {{"id", project.idText}, {"send", sender}, {"phone", number}, {"content", content}},
+              .timeoutMs = kSendTimeoutMs,
+              .wait = ui::WithoutFreezing}));
     ui::MessageBox::Info(reply, &window);
     window.EndBusySection();
     ui::SetControlEnabled(d.按钮_发短信_提交发短信内容, true);

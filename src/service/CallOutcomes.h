@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 
 namespace lz {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 
 namespace lz {
 

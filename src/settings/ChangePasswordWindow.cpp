@@ -4,12 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/CallService.h"
 #include "service/AccountState.h"
+#include "service/Call.h"
 #include "service/UnansweredCallText.h"
 #include "settings/AccountDialogParts.h"
 #include "settings/AccountSettingsRules.h"
 #include "settings/RememberedPassword.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 #include "ui/WindowThread.h"
@@ -68,7 +69,8 @@ void ChangePasswordWindow::Save() {
     // outcome, as the server may switch the moment it receives the change.
     AccountState& account = AccountState::Instance();
     account.BeginPasswordChange(confirmation);
-    const ServiceAnswer reply = CallServiceForAnswer("xg_mm", {{"w", answer}, {"p", confirmation}});
+    const ServiceAnswer reply =
+        Call("xg_mm", {.params = {{"w", answer}, {"p", confirmation}}, .wait = ui::WithoutFreezing});
     const std::string userName = account.Credentials().userName;
     if (!reply.Answered()) {
         // The server may hold either password now. The session finds out with its next

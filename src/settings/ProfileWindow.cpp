@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/CallService.h"
 #include "service/AccountState.h"
+#include "service/Call.h"
+#include "service/UnansweredCallText.h"
 #include "settings/AccountDialogParts.h"
 #include "settings/AccountSettingsRules.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 
@@ -51,8 +53,10 @@ void ProfileWindow::Save() {
         return;
     }
 
-    const std::string reply = CallServiceForReply(
-        "xg_zl", {{"w", answer}, {"q", contactQq}, {"z", realName}, {"f", alipayAccount}});
+    const std::string reply = ShownReplyText(
+        "xg_zl",
+        Call("xg_zl", {.params = {{"w", answer}, {"q", contactQq}, {"z", realName}, {"f", alipayAccount}},
+                       .wait = ui::WithoutFreezing}));
     if (ChangeAccepted(reply)) {
         ui::SetEditText(answer_, "");
         // The boxes as they show, spaces and all.

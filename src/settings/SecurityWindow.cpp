@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/CallService.h"
 #include "service/AccountState.h"
+#include "service/Call.h"
+#include "service/UnansweredCallText.h"
 #include "settings/AccountDialogParts.h"
 #include "settings/AccountSettingsRules.h"
+#include "ui/BlockingCall.h"
 #include "ui/Controls.h"
 
 namespace lz {
@@ -49,8 +51,9 @@ void SecurityWindow::Save() {
     }
 
     const std::string newQuestion = ui::ComboSelectedText(newQuestion_);
-    const std::string reply =
-        CallServiceForReply("xg_aq", {{"w", oldAnswer}, {"xt", newQuestion}, {"w1", newAnswer}});
+    const std::string reply = ShownReplyText(
+        "xg_aq", Call("xg_aq", {.params = {{"w", oldAnswer}, {"xt", newQuestion}, {"w1", newAnswer}},
+                                .wait = ui::WithoutFreezing}));
     if (ChangeAccepted(reply)) {
         AccountState::Instance().securityQuestion = newQuestion;
         ShowOnlyQuestion(oldQuestion_, newQuestion);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -24,6 +25,11 @@ auto RunWithoutFreezing(F&& work) -> std::invoke_result_t<F> {
         RunOnServiceThread([&] { result.emplace(work()); });
         return std::move(*result);
     }
+}
+
+// The wait of a service call made from a window handler (CallOptions::wait).
+inline void WithoutFreezing(const std::function<void()>& call) {
+    RunWithoutFreezing(call);
 }
 
 }  // namespace lz::ui

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "net/UrlParts.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "service/TextOps.h"
 
 namespace lz {
@@ -73,7 +73,8 @@ std::optional<std::string> AnnouncedNewVersion(std::string_view versionFile, std
 
 std::optional<std::string> PublishedNewVersion(HttpRequest& request, std::string_view updateBase,
                                                std::string_view clientVersion) {
-    return AnnouncedNewVersion(FetchText(request, VersionFileUrl(updateBase)), clientVersion);
+    return AnnouncedNewVersion(Call(TextAddress{VersionFileUrl(updateBase)}, {.request = &request}).text,
+                               clientVersion);
 }
 
 }  // namespace lz

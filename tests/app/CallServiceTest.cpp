@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <string>
 
-#include "app/CallService.h"
 #include "service/AccountState.h"
+#include "service/Call.h"
 #include "service/ServerConfig.h"
 #include "support/KeepAliveServer.h"
+#include "ui/BlockingCall.h"
 #include "ui/Worker.h"
 
 namespace lz {
@@ -34,9 +35,11 @@ private:
 };
 
 TEST_F(CallServiceTest, CallsFromTheWindowKeepOneConnection) {
-    EXPECT_EQ(CallService("yh_gx"), "1|8.50|0.00");
-    EXPECT_EQ(CallServiceAs("sign", "user01", "p&ss word"), "1|8.50|0.00");
-    EXPECT_EQ(CallService("yh_gx"), "1|8.50|0.00");
+    EXPECT_EQ(Call("yh_gx", {.wait = ui::WithoutFreezing}).text, "1|8.50|0.00");
+    EXPECT_EQ(
+        Call("sign", {.typed = TypedCredentials{"user01", "p&ss word"}, .wait = ui::WithoutFreezing}).text,
+        "1|8.50|0.00");
+    EXPECT_EQ(Call("yh_gx", {.wait = ui::WithoutFreezing}).text, "1|8.50|0.00");
 
     const auto requests = server_.Requests();
     ASSERT_EQ(requests.size(), 3u);
@@ -47,9 +50,9 @@ TEST_F(CallServiceTest, CallsFromTheWindowKeepOneConnection) {
 }
 
 TEST_F(CallServiceTest, AWindowCallAfterTheServerClosedTheConnectionSucceeds) {
-    EXPECT_EQ(CallService("yh_gx"), "1|8.50|0.00");
+    EXPECT_EQ(Call("yh_gx", {.wait = ui::WithoutFreezing}).text, "1|8.50|0.00");
     server_.DropConnections();
-    EXPECT_EQ(CallService("yh_gx"), "1|8.50|0.00");
+    EXPECT_EQ(Call("yh_gx", {.wait = ui::WithoutFreezing}).text, "1|8.50|0.00");
     EXPECT_EQ(server_.Connections(), 2);
 }
 
@@ -57,8 +60,8 @@ TEST_F(CallServiceTest, AWorkerKeepsItsOwnConnection) {
     std::string first, second;
     {
         ui::WorkerThread worker([&] {
-            first = CallService("yh_gx");
-            second = CallService("yh_gx");
+            first = Call("yh_gx", {.wait = ui::WithoutFreezing}).text;
+            second = Call("yh_gx", {.wait = ui::WithoutFreezing}).text;
         });
     }
     EXPECT_EQ(first, "1|8.50|0.00");

@@ -14,7 +14,7 @@
 #include "funds/RechargeAccount.h"
 #include "funds/RechargeWindow.h"
 #include "net/HttpRequest.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "support/Literal.h"
 #include "support/Modal.h"
 #include "ui/Text.h"
@@ -252,7 +252,7 @@ TEST_F(RechargeWindowTest, TheServersPngIsShownAtItsOwnSize) {
 
     // The same request straight to the simulator gives the same image.
     HttpRequest request;
-    const std::string png = ServiceCallBytes(request, "sc", {{"j", "30"}});
+    const std::string png = Call("sc", {.params = {{"j", "30"}}, .bytes = true, .request = &request}).text;
     const QImage image = QImage::fromData(QByteArray::fromStdString(png), "PNG");
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(PictureSize(), image.size());

@@ -14,9 +14,9 @@
 
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
+#include "service/Call.h"
 #include "service/CallOutcomes.h"
 #include "service/ServerConfig.h"
-#include "service/ServiceCall.h"
 #include "sim/Simulator.h"
 #include "support/CannedServer.h"
 #include "support/LoopbackPort.h"
@@ -129,7 +129,8 @@ class OutcomeTable : public CallOutcomeTest, public testing::WithParamInterface<
 TEST_P(OutcomeTable, TellsWhetherTheServerAnswered) {
     const OutcomeCase& row = GetParam();
     const std::shared_ptr<void> server = row.arrange(simulator_);
-    const ServiceAnswer answer = ServiceCallAnswer(request_, "yh_gx", {}, row.timeoutMs);
+    const ServiceAnswer answer =
+        Call("yh_gx", {.params = {}, .timeoutMs = row.timeoutMs, .request = &request_});
     EXPECT_EQ(answer.failure, row.failure);
     EXPECT_EQ(answer.Answered(), row.failure == CallFailure::kNone);
     EXPECT_EQ(answer.text, row.text);
@@ -140,33 +141,33 @@ INSTANTIATE_TEST_SUITE_P(Servers, OutcomeTable, testing::ValuesIn(kOutcomes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CallOutcomeTest, EveryCallOfTheUserIsToldAndLoginIsNot) {
-    EXPECT_FALSE(ServiceCall(request_, "yh_qh", {{"id", "1001"}}).empty());
+    EXPECT_FALSE(Call("yh_qh", {.params = {{"id", "1001"}}, .request = &request_}).text.empty());
     simulator_.ScriptRawReply("sc", "\x89PNG", 200);
-    EXPECT_EQ(ServiceCallBytes(request_, "sc", {{"j", "10"}}), "\x89PNG");
-    ServiceCallAs(request_, "sign", "demo01", "demo123456");
+    EXPECT_EQ(Call("sc", {.params = {{"j", "10"}}, .bytes = true, .request = &request_}).text, "\x89PNG");
+    Call("sign", {.typed = TypedCredentials{"demo01", "demo123456"}, .request = &request_}).text;
     EXPECT_EQ(heard_.Taken(), (Heard{{"yh_qh", CallFailure::kNone}, {"sc", CallFailure::kNone}}));
 
     simulator_.Stop();
-    EXPECT_EQ(ServiceCall(request_, "yh_qh", {{"id", "1001"}}), "");
-    EXPECT_EQ(ServiceCallBytes(request_, "sc", {{"j", "10"}}), "");
-    ServiceCallAs(request_, "sign", "demo01", "demo123456");
+    EXPECT_EQ(Call("yh_qh", {.params = {{"id", "1001"}}, .request = &request_}).text, "");
+    EXPECT_EQ(Call("sc", {.params = {{"j", "10"}}, .bytes = true, .request = &request_}).text, "");
+    Call("sign", {.typed = TypedCredentials{"demo01", "demo123456"}, .request = &request_}).text;
     EXPECT_EQ(heard_.Taken(),
               (Heard{{"yh_qh", CallFailure::kUnreachable}, {"sc", CallFailure::kUnreachable}}));
 }
 
 TEST_F(CallOutcomeTest, AnImageWithAnErrorStatusComesAsItCameAndCountsAsBroken) {
     simulator_.ScriptRawReply("sc", "busy", 503);
-    EXPECT_EQ(ServiceCallBytes(request_, "sc"), "busy");
+    EXPECT_EQ(Call("sc", {.bytes = true, .request = &request_}).text, "busy");
     EXPECT_EQ(heard_.Taken(), (Heard{{"sc", CallFailure::kBrokenReply}}));
 }
 
 TEST_F(CallOutcomeTest, EveryLiveListenerHearsAndOneThatWentHearsNothing) {
     {
         HeardOutcomes second;
-        ServiceCall(request_, "yh_gx");
+        Call("yh_gx", {.request = &request_}).text;
         EXPECT_EQ(second.Taken(), (Heard{{"yh_gx", CallFailure::kNone}}));
     }
-    ServiceCall(request_, "yh_gx");
+    Call("yh_gx", {.request = &request_}).text;
     EXPECT_EQ(heard_.Taken(), (Heard{{"yh_gx", CallFailure::kNone}, {"yh_gx", CallFailure::kNone}}));
 }
 

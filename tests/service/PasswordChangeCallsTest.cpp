@@ -12,7 +12,7 @@
 
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "sim/Simulator.h"
 #include "support/SimClient.h"
@@ -58,7 +58,7 @@ TEST_F(PasswordChangeCallsTest, ACallStartedDuringAChangeWaitsForItsOutcome) {
     AccountState::Instance().BeginPasswordChange(kNew);
     auto call = std::async(std::launch::async, [] {
         HttpRequest request;
-        return ServiceCallAnswer(request, "yh_gx");
+        return Call("yh_gx", {.request = &request});
     });
     EXPECT_EQ(call.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
     EXPECT_TRUE(simulator_.Requests("yh_gx").empty());
@@ -73,7 +73,7 @@ TEST_F(PasswordChangeCallsTest, ACallStartedDuringAChangeWaitsForItsOutcome) {
 TEST_F(PasswordChangeCallsTest, TheChangeItselfDoesNotWaitForItself) {
     AccountState::Instance().BeginPasswordChange(kNew);
     HttpRequest request;
-    const ServiceAnswer answer = ServiceCallAnswer(request, "xg_mm", {{"w", "x"}, {"p", kNew}});
+    const ServiceAnswer answer = Call("xg_mm", {.params = {{"w", "x"}, {"p", kNew}}, .request = &request});
     EXPECT_TRUE(answer.Answered());
     AccountState::Instance().EndPasswordChange(PasswordChangeEnd::kRefused);
     EXPECT_EQ(Sent(), (std::vector<std::pair<std::string, std::string>>{{"xg_mm", kOld}}));
@@ -94,8 +94,8 @@ TEST_P(FindOutTest, AfterAnUnansweredChangeTheNextCallFindsOutFirst) {
     ServerHolds(GetParam().held);
 
     HttpRequest request;
-    EXPECT_TRUE(IsBalance(ServiceCallAnswer(request, "yh_gx")));
-    EXPECT_TRUE(IsBalance(ServiceCallAnswer(request, "yh_gx")));
+    EXPECT_TRUE(IsBalance(Call("yh_gx", {.request = &request})));
+    EXPECT_TRUE(IsBalance(Call("yh_gx", {.request = &request})));
     EXPECT_EQ(Sent(), GetParam().sent);
     EXPECT_EQ(AccountState::Instance().Credentials().password, GetParam().held);
     EXPECT_EQ(newHeldTold, std::string(GetParam().held) == kNew);
@@ -116,12 +116,12 @@ TEST_F(PasswordChangeCallsTest, WithoutAServerToAskNoCallGoesOutUntilItCanBeAske
 
     HttpRequest request;
     const ServiceAnswer failed =
-        ServiceCallAnswer(request, "yh_qm", {{"id", "1001"}, {"phone", "13800000001"}});
+        Call("yh_qm", {.params = {{"id", "1001"}, {"phone", "13800000001"}}, .request = &request});
     EXPECT_EQ(failed.failure, CallFailure::kUnreachable);
     EXPECT_EQ(failed.text, "");
 
     simulator_.Restart();
-    EXPECT_TRUE(IsBalance(ServiceCallAnswer(request, "yh_gx")));
+    EXPECT_TRUE(IsBalance(Call("yh_gx", {.request = &request})));
     EXPECT_EQ(Sent(), (std::vector<std::pair<std::string, std::string>>{{"sign", kNew}, {"yh_gx", kNew}}));
 }
 
@@ -146,7 +146,7 @@ protected:
 
 TEST_F(CrossedOnTheWayTest, ARefusedCallGoesOnceMoreWithThePasswordTheServerHolds) {
     HttpRequest request;
-    const ServiceAnswer answer = ServiceCallAnswer(request, "yh_gx");
+    const ServiceAnswer answer = Call("yh_gx", {.request = &request});
     EXPECT_TRUE(IsBalance(answer)) << answer.text;
     EXPECT_EQ(Sent(), (std::vector<std::pair<std::string, std::string>>{{"yh_gx", kOld}, {"yh_gx", kNew}}));
 }
@@ -154,7 +154,7 @@ TEST_F(CrossedOnTheWayTest, ARefusedCallGoesOnceMoreWithThePasswordTheServerHold
 TEST_F(PasswordChangeCallsTest, ARefusalWithThePasswordTheSessionHoldsIsNotRepeated) {
     ServerHolds("changedElsewhere");
     HttpRequest request;
-    const ServiceAnswer answer = ServiceCallAnswer(request, "yh_gx");
+    const ServiceAnswer answer = Call("yh_gx", {.request = &request});
     EXPECT_TRUE(ServiceReply::IsLoginRefusal(answer.text)) << answer.text;
     EXPECT_EQ(Sent(), (std::vector<std::pair<std::string, std::string>>{{"yh_gx", kOld}}));
 }

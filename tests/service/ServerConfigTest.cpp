@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "service/AccountState.h"
+#include "service/Call.h"
 #include "service/ServerConfig.h"
-#include "service/ServiceCall.h"
 
 namespace lz {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
+#include "service/Call.h"
 #include "service/ServerConfig.h"
-#include "service/ServiceCall.h"
 #include "support/KeepAliveServer.h"
 
 namespace lz {
@@ -51,17 +51,20 @@ protected:
         const ServiceParams params = {{"id", "1001"}, {"j", "10"}};
         switch (c.caller) {
             case Caller::kLoggedIn:
-                return ServiceCall(request_, c.method, params);
+                return lz::Call(c.method, {.params = params, .request = &request_}).text;
             case Caller::kTypedCredentials:
-                return ServiceCallAs(request_, c.method, "newuser01", "pass1234", params);
+                return lz::Call(c.method, {.params = params,
+                                       .typed = TypedCredentials{"newuser01", "pass1234"},
+                                       .request = &request_})
+                    .text;
             case Caller::kBytes:
-                return ServiceCallBytes(request_, c.method, params);
+                return lz::Call(c.method, {.params = params, .bytes = true, .request = &request_}).text;
         }
         return {};
     }
 
     // A read answered first, so that this thread holds a kept connection to the server.
-    void KeepAConnection() { ASSERT_EQ(ServiceCall(request_, "yh_gx"), kReply); }
+    void KeepAConnection() { ASSERT_EQ(lz::Call("yh_gx", {.request = &request_}).text, kReply); }
 
     std::vector<KeepAliveServer::Request> Arrivals(const char* method) const {
         return server_.RequestsFor("/" + std::string(method) + "/");

@@ -6,8 +6,8 @@
 
 #include "net/HttpRequest.h"
 #include "service/AccountState.h"
+#include "service/Call.h"
 #include "service/ServerConfig.h"
-#include "service/ServiceCall.h"
 #include "service/ServiceReply.h"
 #include "sim/Simulator.h"
 #include "support/SimClient.h"
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ServiceCallTest, SignReplyArrivesDecodedFromGbk) {
-    auto fields = ServiceReply::Fields(ServiceCall(request_, "sign"));
+    auto fields = ServiceReply::Fields(Call("sign", {.request = &request_}).text);
     ASSERT_EQ(fields.size(), 11u);
     EXPECT_EQ(fields[9], "800012345");
     auto logged = simulator_.Requests("sign");
@@ -38,7 +38,7 @@ TEST_F(ServiceCallTest, SignReplyArrivesDecodedFromGbk) {
 
 TEST_F(ServiceCallTest, YhGxPathIsExactlyTheCredentials) {
     AccountState::Instance().SetCredentials("abc123", "Pw#1 x");
-    ServiceCall(request_, "yh_gx");
+    Call("yh_gx", {.request = &request_}).text;
     auto logged = simulator_.Requests("yh_gx");
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].port, simulator_.Port(sim::Role::Docking));
@@ -46,7 +46,9 @@ TEST_F(ServiceCallTest, YhGxPathIsExactlyTheCredentials) {
 }
 
 TEST_F(ServiceCallTest, NonAsciiAndRecordMarkersArriveIntact) {
-    ServiceCall(request_, "yh_qh", {{"id", "1001"}, {"region", "上海"}, {"phone", "#c-1#c+"}});
+    Call("yh_qh",
+         {.params = {{"id", "1001"}, {"region", "上海"}, {"phone", "#c-1#c+"}}, .request = &request_})
+        .text;
     auto logged = simulator_.Requests("yh_qh");
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].Value("region"), "上海");
@@ -84,12 +86,13 @@ TEST_P(AwkwardValueTest, ArrivesExactlyAsGiven) {
     simulator_.AddAccount({.userName = text, .password = text});
 
     // A login with the typed credentials: the server finds the account.
-    const auto fields = ServiceReply::Fields(ServiceCallAs(request_, "sign", text, text));
+    const auto fields = ServiceReply::Fields(
+        Call("sign", {.typed = TypedCredentials{text, text}, .request = &request_}).text);
     EXPECT_GE(fields.size(), 11u) << "login refused";
     // A search and a specified take with the logged-in account.
     AccountState::Instance().SetCredentials(text, text);
-    ServiceCall(request_, "liebiao_xm", {{"lx", "1"}, {"ss", text}});
-    ServiceCall(request_, "yh_qh", {{"id", "1001"}, {"phone", text}});
+    Call("liebiao_xm", {.params = {{"lx", "1"}, {"ss", text}}, .request = &request_}).text;
+    Call("yh_qh", {.params = {{"id", "1001"}, {"phone", text}}, .request = &request_}).text;
 
     for (const char* method : {"sign", "liebiao_xm", "yh_qh"}) {
         SCOPED_TRACE(method);
@@ -111,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Values, AwkwardValueTest, testing::ValuesIn(kAwkwardVal
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceCallTest, UrlEncodedValueGoesOutOnceEscaped) {
-    ServiceCall(request_, "yh_qh", {{"id", "1001"}, UrlEncodedParam("phone", "a&中 %41")});
+    Call("yh_qh", {.params = {{"id", "1001"}, UrlEncodedParam("phone", "a&中 %41")}, .request = &request_})
+        .text;
     const auto logged = simulator_.Requests("yh_qh");
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].Value("phone"), "a&中 %41");
@@ -119,19 +123,19 @@ TEST_F(ServiceCallTest, UrlEncodedValueGoesOutOnceEscaped) {
 
 TEST_F(ServiceCallTest, ReplyLongerThanAnyMethodNeedsIsAFailedRequest) {
     simulator_.ScriptRawReply("yh_qh", "0|" + std::string(kMaxServiceReplyBytes - 2, 'x'));
-    EXPECT_EQ(ServiceCall(request_, "yh_qh").size(), kMaxServiceReplyBytes);
+    EXPECT_EQ(Call("yh_qh", {.request = &request_}).text.size(), kMaxServiceReplyBytes);
     simulator_.ScriptRawReply("yh_qh", "0|" + std::string(kMaxServiceReplyBytes - 1, 'x'));
-    EXPECT_EQ(ServiceCall(request_, "yh_qh"), "");
+    EXPECT_EQ(Call("yh_qh", {.request = &request_}).text, "");
 }
 
 TEST_F(ServiceCallTest, StatusCodeIsIgnored) {
     simulator_.ScriptReply("xg_mm", "成功", 500);
-    EXPECT_TRUE(ServiceReply::IsSuccess(ServiceCall(request_, "xg_mm")));
+    EXPECT_TRUE(ServiceReply::IsSuccess(Call("xg_mm", {.request = &request_}).text));
 }
 
 TEST_F(ServiceCallTest, MethodOnAnotherPortIsNotServed) {
     ServerConfig::Instance().accountBase = ServerConfig::Instance().takeBase;
-    EXPECT_EQ(ServiceCall(request_, "sign").find("|"), std::string::npos);
+    EXPECT_EQ(Call("sign", {.request = &request_}).text.find("|"), std::string::npos);
     EXPECT_EQ(request_.Status(), 404);
     auto logged = simulator_.Requests("sign");
     ASSERT_EQ(logged.size(), 1u);
@@ -141,14 +145,14 @@ TEST_F(ServiceCallTest, MethodOnAnotherPortIsNotServed) {
 TEST_F(ServiceCallTest, HungMethodGivesTheEmptyTextAfterTheTimeout) {
     simulator_.SetHang("yh_gx", true);
     auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(ServiceCall(request_, "yh_gx"), "");
+    EXPECT_EQ(Call("yh_gx", {.request = &request_}).text, "");
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(14900));
     simulator_.SetHang("yh_gx", false);
 }
 
 TEST_F(ServiceCallTest, RefusedConnectionGivesTheEmptyText) {
     simulator_.Stop();
-    EXPECT_EQ(ServiceCall(request_, "sign"), "");
+    EXPECT_EQ(Call("sign", {.request = &request_}).text, "");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "net/HttpRequest.h"
+#include "service/Call.h"
 #include "service/ServerConfig.h"
-#include "service/ServiceCall.h"
 #include "sim/Simulator.h"
 #include "support/SimClient.h"
 
@@ -31,7 +31,7 @@ TEST(PointClientAt, EveryBaseAddressReachesItsRole) {
     EXPECT_EQ(config.numberSegmentService, "http://" + at(Role::NumberSegment) + "/mobile_segment?tel=");
 }
 
-// The client's own request path against the simulator: URL built by ServiceCall, bytes put
+// The client's own request path against the simulator: URL built by the service call, bytes put
 // on the wire by HttpRequest, decoded by the simulator, answered in GBK, decoded again.
 TEST(PointClientAt, ServiceCallsRoundTripThroughTheSimulator) {
     Simulator sim;
@@ -45,13 +45,18 @@ TEST(PointClientAt, ServiceCallsRoundTripThroughTheSimulator) {
     test::PointClientAt(sim);
 
     HttpRequest request;
-    EXPECT_EQ(ServiceCallAs(request, "yh_gx", "abc123", "pass1234"), "12.50|3.00");
-    EXPECT_NE(ServiceCallAs(request, "sign", "abc123", "pass1234").find("|王芳|"), std::string::npos);
+    EXPECT_EQ(Call("yh_gx", {.typed = TypedCredentials{"abc123", "pass1234"}, .request = &request}).text,
+              "12.50|3.00");
+    EXPECT_NE(Call("sign", {.typed = TypedCredentials{"abc123", "pass1234"}, .request = &request})
+                  .text.find("|王芳|"),
+              std::string::npos);
 
     sim.ScriptReply("yh_qh", "1|13800138000");
-    EXPECT_EQ(
-        ServiceCallAs(request, "yh_qh", "abc123", "pass1234", {{"region", "上海"}, {"note", "a#c-b c"}}),
-        "1|13800138000");
+    EXPECT_EQ(Call("yh_qh", {.params = {{"region", "上海"}, {"note", "a#c-b c"}},
+                             .typed = TypedCredentials{"abc123", "pass1234"},
+                             .request = &request})
+                  .text,
+              "1|13800138000");
     std::vector<LoggedRequest> taken = sim.Requests("yh_qh");
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].role, Role::Take);

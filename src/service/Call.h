@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,14 +55,6 @@ inline constexpr int kServiceTimeoutMs = 15000;
 // same for every server the client talks to (platform, update server, number segments).
 void TrustServerCertificates(HttpRequest& request);
 
-// One GET with the service time-outs (15000 ms each), the reply body taken as GBK, for a
-// text that may be asked for twice. The connection stays open for the next call of the same
-// thread to the same server.
-// A transport failure gives the empty text, and so does a reply longer than
-// kMaxServiceReplyBytes: no method's answer is that long, and decoding, cutting and
-// showing it would only stall the program.
-std::string FetchText(HttpRequest& request, const std::string& url);
-
 // How a service call ended when the server gave no answer of its own. A refusal text is an
 // answer: only a call that never got one fails.
 enum class CallFailure {
@@ -80,27 +74,51 @@ struct ServiceAnswer {
     bool Answered() const { return failure == CallFailure::kNone; }
 };
 
-// The service call with the logged-in user's credentials, and how it ended; a method that
-// must answer sooner gives a shorter time-out. Every call of the logged-in user
-// (ServiceCall and ServiceCallBytes too) is told to the observers of service/CallOutcomes.h;
-// the calls of login and registration are not.
-ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method,
-                                const ServiceParams& params = {}, int timeoutMs = kServiceTimeoutMs);
+// Credentials that are being typed (login, registration), in place of the logged-in user's.
+struct TypedCredentials {
+    std::string_view user;
+    std::string_view password;
+};
 
-// The service call with the logged-in user's credentials.
-std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params = {});
+// How a caller on the window thread waits for a call without freezing the window: it runs
+// the call and returns when the call has ended (ui::WithoutFreezing is the one the windows use).
+using CallWait = void (*)(const std::function<void()>& call);
 
-// The service call with credentials that are being typed (login, registration), and how it
-// ended; not told to the observers.
-ServiceAnswer ServiceCallAsAnswer(HttpRequest& request, std::string_view method, std::string_view user,
-                                  std::string_view password, const ServiceParams& params = {});
+// How one call goes out. Every field has the value most calls need.
+struct CallOptions {
+    // The method's extra keys, in the order they go into the path.
+    ServiceParams params;
+    // The time-out of each phase of the transfer; a method that must answer sooner gives less.
+    int timeoutMs = kServiceTimeoutMs;
+    // Typed credentials instead of the session's. Such a call is not told to the observers
+    // of service/CallOutcomes.h and does not wait for a change of password.
+    std::optional<TypedCredentials> typed;
+    // The reply is not text (an image): the body bytes as they came, an error status's too.
+    bool bytes = false;
+    // A request object the calling thread keeps for its calls, so a read may reuse the
+    // connection the last one left open. Without one the call makes its own, on the thread
+    // that does the transfer: a request object never changes threads, so a worker's own
+    // request goes without a wait.
+    HttpRequest* request = nullptr;
+    // For a call made on the window thread; none runs the call on the calling thread.
+    CallWait wait = nullptr;
+};
 
-// The service call with credentials that are being typed (login, registration).
-std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
-                          std::string_view password, const ServiceParams& params = {});
+// Calls a method of the platform and gives its answer: the reply text and how the call ended.
+// A transport failure gives the empty text, and so does a reply longer than
+// kMaxServiceReplyBytes: no method's answer is that long, and decoding, cutting and showing it
+// would only stall the program. Every call with the session's credentials is told to the
+// observers of service/CallOutcomes.h.
+ServiceAnswer Call(std::string_view method, const CallOptions& options = {});
 
-// The service call with the logged-in user's credentials whose reply is not text (an
-// image): the body bytes as they came. A transport failure gives no bytes.
-std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params = {});
+// A text that is not a method's (the update server's version file), at a whole address.
+struct TextAddress {
+    std::string url;
+};
+
+// Reads the text at an address the same way: no credentials, told to no observer, and it may
+// arrive twice, so the connection stays open for the next call of the same thread to that server.
+// Of the options, the time-out, the request object and the wait count.
+ServiceAnswer Call(const TextAddress& address, const CallOptions& options = {});
 
 }  // namespace lz

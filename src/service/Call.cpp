@@ -1,4 +1,4 @@
-#include "service/ServiceCall.h"
+#include "service/Call.h"
 
 #include <map>
 #include <optional>
@@ -115,6 +115,16 @@ ServiceAnswer FetchAnswer(HttpRequest& request, const std::string& url, int time
     return answer;
 }
 
+// The reply as bytes, for a body that is not text: kept with an error status too, dropped
+// when oversized.
+ServiceAnswer FetchBytes(HttpRequest& request, const std::string& url, int timeoutMs, Delivery delivery) {
+    Fetch(request, url, timeoutMs, delivery);
+    ServiceAnswer answer;
+    answer.failure = FailureOf(request);
+    if (request.ResponseBodySize() <= kMaxServiceReplyBytes) answer.text = request.ResponseBody();
+    return answer;
+}
+
 // The change of password itself goes out while the session waits for its outcome.
 constexpr std::string_view kPasswordChangeMethod = "xg_mm";
 // The login reply: it has this many fields only for the right password.
@@ -125,8 +135,8 @@ constexpr size_t kLoginReplyFields = 11;
 // the failure when it did not answer.
 std::optional<bool> SignsIn(HttpRequest& request, const std::string& user, const std::string& password,
                             CallFailure& failure) {
-    const ServiceAnswer answer =
-        FetchAnswer(request, ServiceUrl(kLoginMethod, user, password), kServiceTimeoutMs, DeliveryOf(kLoginMethod));
+    const ServiceAnswer answer = FetchAnswer(request, ServiceUrl(kLoginMethod, user, password),
+                                             kServiceTimeoutMs, DeliveryOf(kLoginMethod));
     failure = answer.failure;
     if (!answer.Answered()) return std::nullopt;
     return ServiceReply::Fields(answer.text).size() >= kLoginReplyFields;
@@ -212,63 +222,71 @@ void TrustServerCertificates(HttpRequest& request) {
     request.SetCaFile(ServerConfig::Instance().caFile);
 }
 
-std::string FetchText(HttpRequest& request, const std::string& url) {
-    return FetchAnswer(request, url, kServiceTimeoutMs, Delivery::kMayRepeat).text;
+namespace {
+
+ServiceAnswer CallWith(HttpRequest& request, std::string_view method, const CallOptions& options,
+                       std::string_view user, std::string_view password) {
+    const std::string url = ServiceUrl(method, user, password, options.params);
+    return options.bytes ? FetchBytes(request, url, options.timeoutMs, DeliveryOf(method))
+                         : FetchAnswer(request, url, options.timeoutMs, DeliveryOf(method));
 }
 
-ServiceAnswer ServiceCallAnswer(HttpRequest& request, std::string_view method, const ServiceParams& params,
-                                int timeoutMs) {
+ServiceAnswer CallAsSession(HttpRequest& request, std::string_view method, const CallOptions& options) {
     ServiceAnswer answer;
     const std::optional<LoginCredentials> credentials = CredentialsForCall(request, method, answer.failure);
-    if (credentials) {
-        answer = FetchAnswer(request, ServiceUrl(method, credentials->userName, credentials->password, params),
-                             timeoutMs, DeliveryOf(method));
-    }
+    if (credentials)
+        answer = CallWith(request, method, options, credentials->userName, credentials->password);
     // A change of password that reached the server first turns a call with the old password
     // away, and nothing was booked: once the session knows the password the server holds, the
-    // call goes out once more with it.
-    if (credentials && method != kPasswordChangeMethod && answer.Answered() &&
+    // call goes out once more with it. A body that is not text carries no refusal to look for.
+    if (credentials && !options.bytes && method != kPasswordChangeMethod && answer.Answered() &&
         ServiceReply::IsLoginRefusal(answer.text)) {
         ServiceAnswer found;
         const std::optional<LoginCredentials> now = CredentialsForCall(request, method, found.failure);
         if (!now) {
             answer = std::move(found);
         } else if (now->password != credentials->password) {
-            answer = FetchAnswer(request, ServiceUrl(method, now->userName, now->password, params), timeoutMs,
-                                 DeliveryOf(method));
+            answer = CallWith(request, method, options, now->userName, now->password);
         }
     }
     ReportCallOutcome(method, answer.failure);
     return answer;
 }
 
-std::string ServiceCall(HttpRequest& request, std::string_view method, const ServiceParams& params) {
-    return ServiceCallAnswer(request, method, params).text;
-}
-
-ServiceAnswer ServiceCallAsAnswer(HttpRequest& request, std::string_view method, std::string_view user,
-                                  std::string_view password, const ServiceParams& params) {
-    return FetchAnswer(request, ServiceUrl(method, user, password, params), kServiceTimeoutMs,
-                       DeliveryOf(method));
-}
-
-std::string ServiceCallAs(HttpRequest& request, std::string_view method, std::string_view user,
-                          std::string_view password, const ServiceParams& params) {
-    return ServiceCallAsAnswer(request, method, user, password, params).text;
-}
-
-std::string ServiceCallBytes(HttpRequest& request, std::string_view method, const ServiceParams& params) {
-    CallFailure failure = CallFailure::kNone;
-    const std::optional<LoginCredentials> credentials = CredentialsForCall(request, method, failure);
-    if (!credentials) {
-        ReportCallOutcome(method, failure);
-        return {};
+// Runs a call on the caller's request object or on one of its own, waiting as the caller asked.
+template <class Transfer>
+ServiceAnswer Run(const CallOptions& options, const Transfer& transfer) {
+    ServiceAnswer answer;
+    const std::function<void()> call = [&] {
+        if (options.request) {
+            answer = transfer(*options.request);
+            return;
+        }
+        HttpRequest request;
+        answer = transfer(request);
+    };
+    if (options.wait) {
+        options.wait(call);
+    } else {
+        call();
     }
-    Fetch(request, ServiceUrl(method, credentials->userName, credentials->password, params), kServiceTimeoutMs,
-          DeliveryOf(method));
-    ReportCallOutcome(method, FailureOf(request));
-    if (request.ResponseBodySize() > kMaxServiceReplyBytes) return {};
-    return request.ResponseBody();
+    return answer;
+}
+
+}  // namespace
+
+ServiceAnswer Call(std::string_view method, const CallOptions& options) {
+    return Run(options, [&](HttpRequest& request) {
+        if (options.typed)
+            return CallWith(request, method, options, options.typed->user, options.typed->password);
+        return CallAsSession(request, method, options);
+    });
+}
+
+ServiceAnswer Call(const TextAddress& address, const CallOptions& options) {
+    return Run(options, [&](HttpRequest& request) {
+        return FetchAnswer(request, address.url, options.timeoutMs, Delivery::kMayRepeat);
+    });
 }
 
 }  // namespace lz
