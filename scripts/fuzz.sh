@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang (under ASan and UBSan) into build-fuzz/
-# (or $LANZETONG_FUZZ_BUILD_DIR) and runs every target for the given number of seconds
+# Builds the libFuzzer targets of fuzz/ with clang (under ASan and UBSan; preset "fuzz") into
+# build-fuzz/ (or $LANZETONG_FUZZ_BUILD_DIR) and runs every target for the given number of seconds
 # (default 60), starting from its seed corpus in fuzz/corpus/<target>.
 #
 #   scripts/fuzz.sh [seconds] [target...]
@@ -17,8 +17,7 @@ seconds="${1:-60}"
 shift || true
 
 "$root/scripts/install-deps.sh" fuzz
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DLANZETONG_FUZZ=ON >/dev/null
+cmake -S "$root" --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --target lanzetong_fuzzers -j "$(nproc)"
 
 targets=("$@")

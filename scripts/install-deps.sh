@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
+  clang-format-14  # scripts/check-format.sh
   qt6-base-dev qt6-multimedia-dev
   qt6-base-private-dev  # tests feed input through the window-system queue, as a platform does
   libcurl4-openssl-dev libzip-dev libsodium-dev libcpp-httplib-dev

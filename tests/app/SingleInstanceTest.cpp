@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QMainWindow>
 #include <QProcess>
@@ -15,11 +14,10 @@
 
 #include "FreshClient.h"
 #include "app/SingleInstance.h"
+#include "support/WaitUntil.h"
 
 namespace lz {
 namespace {
-
-constexpr int kWaitMs = 20000;
 
 class SingleInstanceTest : public test::FreshClient {
 protected:
@@ -49,13 +47,7 @@ protected:
     // Serves this process's events (the running client's socket among them) until done
     // says so; false when that took too long.
     static bool ServeUntil(const std::function<bool()>& done) {
-        const QDeadlineTimer deadline(kWaitMs);
-        while (!done()) {
-            if (deadline.hasExpired()) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(5);
-        }
-        return true;
+        return test::WaitUntil(done, [] { QThread::msleep(5); });
     }
 
     static bool Ended(QProcess& process) {

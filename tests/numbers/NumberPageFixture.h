@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
@@ -15,6 +13,7 @@
 #include "numbers/NumberRow.h"
 #include "numbers/RegionDropDowns.h"
 #include "sim/NumberMethods.h"
+#include "support/WaitUntil.h"
 #include "ui/ReportList.h"
 #include "window/MainWindowFixture.h"
 
@@ -85,13 +84,7 @@ protected:
 
     // Serves the window thread until the simulator has seen count requests of the method.
     bool WaitForRequests(const std::string& method, size_t count) {
-        QElapsedTimer timer;
-        timer.start();
-        while (sim_.Requests(method).size() < count) {
-            if (timer.elapsed() > 10000) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        return WaitUntil([&] { return sim_.Requests(method).size() >= count; });
     }
 
     // Starts one of the page's endless loops and returns once it waits for the first time.
@@ -136,13 +129,11 @@ protected:
 
     // Lets a running take go on (its pauses pass at once) until it ends.
     void FinishTake() {
-        QElapsedTimer timer;
-        timer.start();
-        while (Window().WorkersBusy()) {
-            ASSERT_LT(timer.elapsed(), 20000) << "the take did not end";
-            if (clock_.Sleepers() > 0) clock_.Advance(clock_.NextWakeIn());
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
+        ASSERT_TRUE(WaitUntil([this] { return !Window().WorkersBusy(); },
+                              [this] {
+                                  if (clock_.Sleepers() > 0) clock_.Advance(clock_.NextWakeIn());
+                              }))
+            << "the take did not end";
     }
 
     // A take time that many seconds before the given moment.

@@ -17,6 +17,7 @@
 #include "numbers/NumberRow.h"
 #include "sim/NumberMethods.h"
 #include "support/PlatformInput.h"
+#include "support/WaitUntil.h"
 #include "ui/ReportList.h"
 #include "window/WholeWindowFixture.h"
 
@@ -108,7 +109,7 @@ protected:
     bool UntilTakePausesAfterRelease(size_t count) {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 20000) {
+        while (timer.elapsed() < kWaitBoundMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             if (clock_.Sleepers() < Window().RunningThreads()) continue;
             const size_t sent = sim_.Requests("yh_sf").size();

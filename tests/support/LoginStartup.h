@@ -5,19 +5,18 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <chrono>
 
 #include "app/LoginWindow.h"
 #include "app/ServerSettings.h"
+#include "support/WaitUntil.h"
 
 namespace lz::test {
 
 // Runs the window thread until the login window's start-up requests (version check and
 // early sign request) have answered and their results are in the window. False when they
-// are still out after the time-out.
-inline bool WaitForStartupRequests(const LoginWindow& window,
-                                   std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
-    const QDeadlineTimer deadline(timeout);
+// are still out after kWaitBoundMs.
+inline bool WaitForStartupRequests(const LoginWindow& window) {
+    const QDeadlineTimer deadline(kWaitBoundMs);
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {

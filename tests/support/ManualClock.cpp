@@ -1,8 +1,8 @@
 #include "support/ManualClock.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
+#include "support/WaitUntil.h"
 #include "ui/WindowThread.h"
 #include "ui/Worker.h"
 
@@ -50,14 +50,8 @@ qint64 ManualClock::NextWakeIn() {
     return next == wakeTimes_.end() ? -1 : *next - elapsedMs_;
 }
 
-bool ManualClock::WaitForSleepers(int n, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (Sleepers() < n) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+bool ManualClock::WaitForSleepers(int n) {
+    return WaitUntil([&] { return Sleepers() >= n; });
 }
 
 }  // namespace lz::test

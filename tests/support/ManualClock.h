@@ -28,8 +28,8 @@ public:
     int Sleepers();
     // Milliseconds until the earliest of those waits ends; -1 when no worker waits.
     qint64 NextWakeIn();
-    // Processes window events until at least n workers wait in Delay; false on time-out.
-    bool WaitForSleepers(int n, int timeoutMs = 10000);
+    // Processes window events until at least n workers wait in Delay; false when they do not.
+    bool WaitForSleepers(int n);
     // Runs f at the start of every pause of the window thread (an empty f: none any more),
     // so that a test can give input right there, where a handler's pause takes input.
     void OnWindowThreadPause(std::function<void()> f) { onWindowPause_ = std::move(f); }

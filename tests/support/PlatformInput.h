@@ -3,10 +3,11 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointF>
 #include <QWidget>
 #include <QWindow>
+
+#include "support/WaitUntil.h"
 
 namespace lz::test {
 
@@ -56,9 +57,7 @@ inline bool InputQueued() {
 // Processes window events until the queue is empty, so that whatever was queued has been
 // carried out (or dropped). The bound only turns a loop that never takes it into a failure.
 inline void TakeQueuedInput() {
-    QElapsedTimer timer;
-    timer.start();
-    while (InputQueued() && timer.elapsed() < 5000) QCoreApplication::processEvents();
+    WaitUntil([] { return !InputQueued(); });
     QCoreApplication::processEvents();
 }
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <atomic>
 
+#include "support/WaitUntil.h"
 #include "ui/Controls.h"
 #include "ui/ReportList.h"
 #include "ui/Worker.h"
@@ -71,9 +71,7 @@ TEST(ControlsTest, LongServerTextsAreShownCappedAndListCellsKeepThemWhole) {
             SetEditText(&shownBox, huge);
             readBack = ListCell(&list, 0, 1);
         });
-        QElapsedTimer timer;
-        timer.start();
-        while (!worker.Finished() && timer.elapsed() < 20000) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::WaitUntil([&] { return worker.Finished(); }));
     }
     EXPECT_TRUE(ShownCell(list, 0, 1) == capped);
     EXPECT_TRUE(ShownCell(list, 1, 1) == capped);
@@ -107,9 +105,7 @@ TEST(ControlsTest, ARowIsFoundByItsKeyWhereverItHasMovedAndNotOnceItIsGone) {
             keyPastTheEnd = ListRowKey(&list, 3);
             ListSetRowKey(&list, 7, 15);
         });
-        QElapsedTimer timer;
-        timer.start();
-        while (!worker.Finished() && timer.elapsed() < 20000) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::WaitUntil([&] { return worker.Finished(); }));
     }
     EXPECT_EQ(foundB, 0);
     EXPECT_EQ(foundA, -1);
@@ -139,12 +135,10 @@ TEST(ControlsTest, WorkerAndWindowThreadShareAListSafely) {
             done = true;
         });
         // The window thread deletes rows underneath the worker.
-        QElapsedTimer timer;
-        timer.start();
-        while (!done && timer.elapsed() < 20000) {
-            if (list.RowCount() > 0) list.DeleteRow(list.RowCount() - 1);
-            QApplication::processEvents();
-        }
+        test::WaitUntil([&] { return done.load(); },
+                        [&] {
+                            if (list.RowCount() > 0) list.DeleteRow(list.RowCount() - 1);
+                        });
     }
     EXPECT_TRUE(done);
     EXPECT_GT(emptyReads.load(), 0);  // rows past the end were read as empty, not crashed on
@@ -172,9 +166,7 @@ TEST(ControlsTest, BatchFillIsOneInsertionInOrderBetweenSingleAppends) {
             lastOfBatch = ListCell(&list, batchFirst + 1000, 2);
             pastTheEnd = ListCell(&list, ListRowCount(&list), 0);
         });
-        QElapsedTimer timer;
-        timer.start();
-        while (!worker.Finished() && timer.elapsed() < 20000) QCoreApplication::processEvents();
+        ASSERT_TRUE(test::WaitUntil([&] { return worker.Finished(); }));
     }
 
     EXPECT_EQ(batchFirst, 1);

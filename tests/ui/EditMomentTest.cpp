@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <atomic>
 #include <memory>
 
+#include "support/WaitUntil.h"
 #include "ui/EditMoment.h"
 #include "ui/Worker.h"
 
@@ -42,9 +42,7 @@ TEST(EditMomentTest, WorkerReadsTextAndMomentFromTheWindowThread) {
             read = EditTextAndMoment(edit.get());
             done = true;
         });
-        QElapsedTimer timer;
-        timer.start();
-        while (!done && timer.elapsed() < 20000) QApplication::processEvents();
+        ASSERT_TRUE(test::WaitUntil([&] { return done.load(); }));
     }
     EXPECT_EQ(read.text, "x");
     EXPECT_EQ(read.moment, kMoment);

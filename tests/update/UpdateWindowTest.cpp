@@ -10,6 +10,7 @@
 #include "sim/ClientEnvironment.h"
 #include "sim/Simulator.h"
 #include "support/ManualClock.h"
+#include "support/WaitUntil.h"
 #include "ui/MessageBox.h"
 #include "update/Installer.h"
 #include "update/Platform.h"
@@ -48,11 +49,7 @@ protected:
     void MoveProgramAside() { ASSERT_TRUE(KeepPreviousProgram(Plan().files)); }
 
     bool WaitUntilEnded() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (ends_ == 0 && std::chrono::steady_clock::now() < giveUp) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return ends_ > 0;
+        return test::WaitUntil([this] { return ends_ > 0; });
     }
 
     test::ManualClock clock_;

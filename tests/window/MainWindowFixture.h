@@ -1,10 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -12,46 +8,34 @@
 
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
-#include "sim/Simulator.h"
+#include "support/LoggedInFixture.h"
 #include "support/ManualClock.h"
-#include "support/SimClient.h"
+#include "support/WaitUntil.h"
 #include "support/WindowPages.h"
 #include "ui/Controls.h"
-#include "ui/MessageBox.h"
 #include "ui/Text.h"
 #include "window/MainWindow.h"
 
 namespace lz::test {
 
-// A logged-in user against an in-process simulator, with time on a clock the test drives.
-// The window is built but not shown: Activate() shows it, which runs its first activation.
-class MainWindowFixture : public ::testing::Test {
+// The logged-in user's main window, with time on a clock the test drives. The window is built
+// but not shown: Activate() shows it, which runs its first activation.
+class MainWindowFixture : public LoggedInFixture {
 protected:
-    static constexpr const char* kUser = "tester01";
-    static constexpr const char* kPassword = "secret123";
     static constexpr const char* kNoTakeFavourites = "您未收藏[短信项目]，可通过关键字或项目ID进行搜索。";
     static constexpr const char* kNoSendProjects = "您未收藏[发短信项目]，可通过关键字或项目ID进行搜索。";
 
     MainWindowFixture() : MainWindowFixture(sim::SimOptions{}) {}
 
     // Against a simulator started with these options (over TLS, for instance).
-    explicit MainWindowFixture(sim::SimOptions options) : sim_(std::move(options)) {
-        sim::Account account;
-        account.userName = kUser;
-        account.password = kPassword;
-        account.balance = "88.50";
-        account.withdrawable = "12.00";
-        sim_.AddAccount(account);
-        PointClientAt(sim_);
+    explicit MainWindowFixture(sim::SimOptions options) : LoggedInFixture(std::move(options)) {
         ServerConfig::Instance().clientVersion = "1.0";
 
+        // What the login has learnt about the account besides its credentials.
         AccountState& state = AccountState::Instance();
-        state = AccountState{};
-        state.SetCredentials(kUser, kPassword);
-        state.balance = account.balance;
-        state.withdrawable = account.withdrawable;
+        state.balance = UserAccount().balance;
+        state.withdrawable = UserAccount().withdrawable;
         state.serviceQq = "800012345";
-        ui::MessageBox::ClearShown();
 
         window_ = std::make_unique<MainWindow>(login_);
         InstallNumberPages(*window_);
@@ -60,7 +44,6 @@ protected:
     ~MainWindowFixture() override {
         window_.reset();
         delete login_.data();
-        ui::MessageBox::ClearShown();
     }
 
     MainWindow& Window() { return *window_; }
@@ -72,17 +55,11 @@ protected:
         });
     }
 
-    // Processes window events and lets the workers' pauses pass until done() holds. The
-    // bound is only there so that a broken build fails instead of hanging.
+    // Processes window events and lets the workers' pauses pass until done() holds.
     bool Settle(const std::function<bool()>& done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (timer.elapsed() > 20000) return false;
+        return WaitUntil(done, [this] {
             if (clock_.Sleepers() > 0) clock_.Advance(1000);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        });
     }
 
     // Shows the window and waits until the work of its first activation that ends by itself
@@ -106,14 +83,7 @@ protected:
         return items;
     }
 
-    static std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const ui::ShownMessage& shown : ui::MessageBox::Shown()) texts.push_back(shown.text);
-        return texts;
-    }
-
     ManualClock clock_;
-    sim::Simulator sim_;
     // Destroyed by the first activation.
     QPointer<QWidget> login_ = new QWidget;
     std::unique_ptr<MainWindow> window_;

@@ -9,6 +9,7 @@
 #include "funds/BalanceWorker.h"
 #include "numbers/NumberList.h"
 #include "records/RecordPages.h"
+#include "support/WaitUntil.h"
 #include "ui/PartedStatusBar.h"
 #include "ui/ReportList.h"
 #include "window/WholeWindowFixture.h"
@@ -168,7 +169,7 @@ TEST_F(ServerOutageTest, AHungPollStaysInTheNoteWhileTheBalanceIsAnswered) {
     QElapsedTimer timer;
     timer.start();
     qint64 forcedAt = 0;
-    while (sim_.Requests("yh_qm").size() < pollsBefore + 2 && timer.elapsed() < 60000) {
+    while (sim_.Requests("yh_qm").size() < pollsBefore + 2 && timer.elapsed() < kWaitBoundMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         ++samples;
         if (Note() != "读取短信：服务器无响应") notesSeen.push_back(Note());

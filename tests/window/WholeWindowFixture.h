@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <functional>
 
 #include "MainWindowFixture.h"
+#include "support/WaitUntil.h"
 
 namespace lz::test {
 
@@ -19,15 +19,13 @@ protected:
     // simulator holds time until it answers, however slow the build.
     bool AdvanceUntil(const std::function<bool()>& done, qint64 limitMs) {
         const QDateTime limit = clock_.Now().addMSecs(limitMs);
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (clock_.Now() > limit || timer.elapsed() > 120000) return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            const int sleepers = clock_.Sleepers();
-            if (sleepers > 0 && sleepers >= Window().RunningThreads()) clock_.Advance(clock_.NextWakeIn());
-        }
-        return true;
+        const bool ended = WaitUntil([&] { return done() || clock_.Now() > limit; },
+                                     [this] {
+                                         const int sleepers = clock_.Sleepers();
+                                         if (sleepers > 0 && sleepers >= Window().RunningThreads())
+                                             clock_.Advance(clock_.NextWakeIn());
+                                     });
+        return ended && done();
     }
 
     // Shows the window with project 1001 as the only take favourite and runs its first

@@ -31,6 +31,7 @@
 #include "settings/ProfileWindow.h"
 #include "settings/SecurityWindow.h"
 #include "support/SimClient.h"
+#include "support/WaitUntil.h"
 #include "ui/Text.h"
 #include "window/DeveloperApiWindow.h"
 #include "window/MainWindow.h"
@@ -98,9 +99,7 @@ protected:
         };
         QElapsedTimer timer;
         timer.start();
-        do {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        } while ((timer.elapsed() < 100 || !laidOut()) && timer.elapsed() < 10000);
+        WaitUntil([&] { return timer.elapsed() >= 100 && laidOut(); });
         return shown_;
     }
 

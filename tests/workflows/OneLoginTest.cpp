@@ -21,6 +21,7 @@
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
 #include "support/PlatformInput.h"
+#include "support/WaitUntil.h"
 #include "ui/Clock.h"
 #include "ui/WindowThread.h"
 #include "window/MainWindow.h"
@@ -143,13 +144,9 @@ protected:
     // then for as long again as the pause before the notice, in which a second login would
     // show itself; false when that does not happen within the bound.
     bool WaitForTheMainWindow() {
-        QElapsedTimer waited;
-        waited.start();
-        while ((!mainWindow_ || login_) && waited.elapsed() < 30000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        if (!mainWindow_ || login_) return false;
+        if (!test::WaitUntil([this] { return mainWindow_ && !login_; },
+                             [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }))
+            return false;
         QElapsedTimer quiet;
         quiet.start();
         while (quiet.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
