@@ -38,10 +38,11 @@ int main(int argc, char** argv) {
         auto start = std::chrono::steady_clock::now();
         const std::string text = lz::RemoveSpaces(lz::GbkToUtf8(wire));
         kept = lz::ServiceReply::Records(text, 3).size();
-        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        millis.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(millis.begin(), millis.end());
-    std::printf("records=%d reply=%zu bytes kept=%zu median=%.3f ms p90=%.3f ms max=%.3f ms\n", records, wire.size(),
-                kept, millis[kRounds / 2], millis[kRounds * 9 / 10], millis.back());
+    std::printf("records=%d reply=%zu bytes kept=%zu median=%.3f ms p90=%.3f ms max=%.3f ms\n", records,
+                wire.size(), kept, millis[kRounds / 2], millis[kRounds * 9 / 10], millis.back());
     return 0;
 }

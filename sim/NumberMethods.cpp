@@ -114,8 +114,9 @@ MethodReply PollSms(const MethodCall& call, SimState& state) {
         return MethodReply::Text("0|" + number + "|该号码已释放");
 
     if (!entry->sms && entry->smsDueAt && call.time >= *entry->smsDueAt) {
-        entry->sms = entry->sendResult ? *entry->sendResult
-                                       : VerificationSms(SenderTagOf(state, entry->projectId), FreshCode(state.numbers));
+        entry->sms = entry->sendResult
+                         ? *entry->sendResult
+                         : VerificationSms(SenderTagOf(state, entry->projectId), FreshCode(state.numbers));
     }
     if (!entry->sms) return MethodReply::Text("0|" + number + "|没有收到短信");
 

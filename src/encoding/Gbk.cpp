@@ -74,6 +74,8 @@ std::string GbkToUtf8(std::string_view gbk) {
     });
 }
 
-int GbkLength(std::string_view utf8) { return static_cast<int>(Utf8ToGbk(utf8).size()); }
+int GbkLength(std::string_view utf8) {
+    return static_cast<int>(Utf8ToGbk(utf8).size());
+}
 
 }  // namespace lz

@@ -45,7 +45,9 @@ ServerConfig& ServerConfig::Instance() {
 
 namespace Settings {
 
-std::string Host() { return Env("LANZETONG_HOST", "127.0.0.1"); }
+std::string Host() {
+    return Env("LANZETONG_HOST", "127.0.0.1");
+}
 
 ServerConfig::Ports Ports() {
     ServerConfig::Ports p;
@@ -62,7 +64,9 @@ ServerConfig::Ports Ports() {
     return p;
 }
 
-std::string UpdateBase() { return Env("LANZETONG_UPDATE_BASE", ""); }
+std::string UpdateBase() {
+    return Env("LANZETONG_UPDATE_BASE", "");
+}
 
 std::string Scheme() {
     std::string value = Env("LANZETONG_SCHEME", "");
@@ -74,7 +78,9 @@ std::string CaFile() {
     return Env("LANZETONG_CA_FILE", "");
 }
 
-std::string NumberSegmentService() { return Env("LANZETONG_NUMBER_SEGMENT_URL", ""); }
+std::string NumberSegmentService() {
+    return Env("LANZETONG_NUMBER_SEGMENT_URL", "");
+}
 
 std::string StoreRoot() {
     std::string explicitRoot = Env("LANZETONG_STORE_ROOT", "");

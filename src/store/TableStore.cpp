@@ -145,7 +145,9 @@ bool WriteNumber(const std::optional<RecordLocation>& record, std::string_view f
 // The number an addition starts from, read as the type it was written with.
 std::optional<double> StoredNumberValue(std::string_view bytes, TableStore::NumberType type) {
     using Type = TableStore::NumberType;
-    auto widen = [](auto value) { return value ? std::optional<double>(static_cast<double>(*value)) : std::nullopt; };
+    auto widen = [](auto value) {
+        return value ? std::optional<double>(static_cast<double>(*value)) : std::nullopt;
+    };
     switch (type) {
         case Type::Byte:
             return widen(DecodeLittleEndian<std::uint8_t>(bytes));

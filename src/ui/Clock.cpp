@@ -43,6 +43,8 @@ Clock& CurrentClock() {
     return clock ? *clock : systemClock;
 }
 
-void InstallClock(Clock* clock) { installed.store(clock); }
+void InstallClock(Clock* clock) {
+    installed.store(clock);
+}
 
 }  // namespace lz::ui

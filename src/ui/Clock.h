@@ -20,7 +20,11 @@ Clock& CurrentClock();
 // Installs a clock (nullptr restores the system clock). Not owned.
 void InstallClock(Clock* clock);
 
-inline QDateTime Now() { return CurrentClock().Now(); }
-inline void Delay(int ms) { CurrentClock().Delay(ms); }
+inline QDateTime Now() {
+    return CurrentClock().Now();
+}
+inline void Delay(int ms) {
+    CurrentClock().Delay(ms);
+}
 
 }  // namespace lz::ui

@@ -25,8 +25,8 @@ class MessageBox {
 public:
     static constexpr const char* kDefaultTitle = "信息：";
 
-    static Answer Show(const std::string& text, const std::string& title = kDefaultTitle, Buttons buttons = Buttons::Ok,
-                       Icon icon = Icon::Question, QWidget* parent = nullptr);
+    static Answer Show(const std::string& text, const std::string& title = kDefaultTitle,
+                       Buttons buttons = Buttons::Ok, Icon icon = Icon::Question, QWidget* parent = nullptr);
     // The usual message: OK button, question-mark icon, default title.
     static void Info(const std::string& text, QWidget* parent = nullptr);
     // A confirmation asking with the action's own name: Yes and No, no icon. True on Yes.

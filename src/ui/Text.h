@@ -7,8 +7,12 @@
 namespace lz::ui {
 
 // The program's texts are UTF-8 std::string; widgets take QString.
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
-inline std::string S(const QString& text) { return text.toStdString(); }
+inline QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline std::string S(const QString& text) {
+    return text.toStdString();
+}
 
 // How much of a server text a person is shown in a message, label, box or list cell.
 // Longer texts are cut there and end in "…"; the full text stays with the code that

@@ -27,10 +27,16 @@ WorkerThread::~WorkerThread() {
     thread_.join();
 }
 
-void WorkerThread::RequestStop() { thread_.request_stop(); }
+void WorkerThread::RequestStop() {
+    thread_.request_stop();
+}
 
-bool StopRequested() { return currentToken.stop_requested(); }
+bool StopRequested() {
+    return currentToken.stop_requested();
+}
 
-std::stop_token CurrentStopToken() { return currentToken; }
+std::stop_token CurrentStopToken() {
+    return currentToken;
+}
 
 }  // namespace lz::ui

@@ -54,8 +54,8 @@ protected:
                 return lz::Call(c.method, {.params = params, .request = &request_}).text;
             case Caller::kTypedCredentials:
                 return lz::Call(c.method, {.params = params,
-                                       .typed = TypedCredentials{"newuser01", "pass1234"},
-                                       .request = &request_})
+                                           .typed = TypedCredentials{"newuser01", "pass1234"},
+                                           .request = &request_})
                     .text;
             case Caller::kBytes:
                 return lz::Call(c.method, {.params = params, .bytes = true, .request = &request_}).text;

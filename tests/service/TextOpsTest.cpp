@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FindTest, CountsGbkBytesFromOne) {
     EXPECT_EQ(Find("abc", "b"), 2);
-    EXPECT_EQ(Find("中b", "b"), 3);  // a Chinese character counts two bytes
+    EXPECT_EQ(Find("中b", "b"), 3);   // a Chinese character counts two bytes
     EXPECT_EQ(Find("abc", "B"), -1);  // case-sensitive
     EXPECT_EQ(Find("", "a"), -1);
 }

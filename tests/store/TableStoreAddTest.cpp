@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <limits>
 #include <thread>
+#include <vector>
 
 #include "StoreTestSupport.h"
 
@@ -43,7 +43,8 @@ TEST_F(TableStoreAdd, IntegerSumWrapsAround) {
 TEST_F(TableStoreAdd, DoubleAddsToAStoredIntegerAndBecomesADouble) {
     std::string error;
     ASSERT_TRUE(store_.WriteShort(kTable, "id", "balance", -3, error));
-    ASSERT_TRUE(store_.AddDouble(kTable, "id", "balance", 0.25, error, TableStore::NumberType::Short)) << error;
+    ASSERT_TRUE(store_.AddDouble(kTable, "id", "balance", 0.25, error, TableStore::NumberType::Short))
+        << error;
     ASSERT_TRUE(store_.AddDouble(kTable, "id", "balance", 1.0, error)) << error;
     double balance = 0;
     ASSERT_TRUE(store_.ReadDouble(kTable, "id", "balance", balance, error)) << error;
@@ -75,10 +76,10 @@ struct StoredTypeCase {
 TEST_F(TableStoreAdd, DoubleAddsToTheTypeTheValueWasWrittenWith) {
     using Type = TableStore::NumberType;
     const std::vector<StoredTypeCase> cases = {
-        {"byte", [](TableStore& s, std::string& e) { return s.WriteByte(kTable, "id", "v", 200, e); }, Type::Byte,
-         200.5},
-        {"short", [](TableStore& s, std::string& e) { return s.WriteShort(kTable, "id", "v", -7, e); }, Type::Short,
-         -6.5},
+        {"byte", [](TableStore& s, std::string& e) { return s.WriteByte(kTable, "id", "v", 200, e); },
+         Type::Byte, 200.5},
+        {"short", [](TableStore& s, std::string& e) { return s.WriteShort(kTable, "id", "v", -7, e); },
+         Type::Short, -6.5},
         {"int", [](TableStore& s, std::string& e) { return s.WriteInt(kTable, "id", "v", 1078530011, e); },
          Type::Int, 1078530011.5},
         {"float", [](TableStore& s, std::string& e) { return s.WriteFloat(kTable, "id", "v", 2.25f, e); },

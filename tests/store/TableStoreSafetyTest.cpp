@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Tree;
 
-const std::string kEscapingNames[] = {".", "..",  "../逃出", "../../..", "a/b", "a\\b", std::string("a\0b", 3),
-                                      "x..y"};
+const std::string kEscapingNames[] = {
+    ".", "..", "../逃出", "../../..", "a/b", "a\\b", std::string("a\0b", 3), "x..y"};
 
 class TableStoreSafety : public test::OpenStoreTest {};
 

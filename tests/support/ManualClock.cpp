@@ -8,9 +8,13 @@
 
 namespace lz::test {
 
-ManualClock::ManualClock(QDateTime start) : start_(std::move(start)) { ui::InstallClock(this); }
+ManualClock::ManualClock(QDateTime start) : start_(std::move(start)) {
+    ui::InstallClock(this);
+}
 
-ManualClock::~ManualClock() { ui::InstallClock(nullptr); }
+ManualClock::~ManualClock() {
+    ui::InstallClock(nullptr);
+}
 
 QDateTime ManualClock::Now() {
     std::lock_guard lock(mutex_);

@@ -29,7 +29,8 @@ public:
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:dir=)" + QFile::encodeName(directory_.path()) + R"(</listen>
+  <listen>unix:dir=)" +
+                   QFile::encodeName(directory_.path()) + R"(</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>

@@ -33,7 +33,8 @@ TEST(ShownTextTest, CapsAtTwoThousandWithoutSplittingACharacter) {
         {"one past the length in ASCII", std::string(2001, 'a'), QString(2000, 'a') + kEllipsis},
         // 2000 characters of three bytes each: 6000 bytes, nothing to cut.
         {"long multi-byte text that fits", Repeat("中", 2000), QString::fromStdString(Repeat("中", 2000))},
-        {"multi-byte text one past", Repeat("中", 2001), QString::fromStdString(Repeat("中", 2000)) + kEllipsis},
+        {"multi-byte text one past", Repeat("中", 2001),
+         QString::fromStdString(Repeat("中", 2000)) + kEllipsis},
         // 2001 to 8004 bytes: decoded whole, then judged by characters.
         {"between 2001 and 8004 bytes", Repeat("中", 1500) + std::string(600, 'b'),
          QString::fromStdString(Repeat("中", 1500)) + QString(500, 'b') + kEllipsis},
@@ -42,7 +43,8 @@ TEST(ShownTextTest, CapsAtTwoThousandWithoutSplittingACharacter) {
         // 1999 units, then a pair whose high half would be unit 2000: the pair goes whole.
         {"surrogate pair at the cut", std::string(1999, 'a') + Repeat(emoji, 10),
          QString(1999, 'a') + kEllipsis},
-        {"surrogate pairs only", Repeat(emoji, 3000), [&] {
+        {"surrogate pairs only", Repeat(emoji, 3000),
+         [&] {
              QString expected;
              for (int i = 0; i < 1000; ++i) expected += emojiQ;
              return expected + kEllipsis;
