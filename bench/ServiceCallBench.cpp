@@ -26,7 +26,7 @@
 #include "service/Call.h"
 #include "sim/Simulator.h"
 #include "support/SimClient.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 
 namespace {
 

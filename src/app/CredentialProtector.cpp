@@ -12,7 +12,7 @@
 
 #include "app/PrivateDirectory.h"
 #include "service/HomeDirectory.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 
 namespace lz {
 namespace {

@@ -20,7 +20,7 @@
 #include "service/TextOps.h"
 #include "service/UnansweredCallText.h"
 #include "ui/Accessibility.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Clock.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
@@ -96,7 +96,7 @@ LoginWindow::LoginWindow(OpenMainWindow openMainWindow, QWidget* parent)
 
 LoginWindow::~LoginWindow() {
     // Breaks off a start-up step still under way before anything it reports to goes.
-    passwordOpening_ = {};
+    passwordOpening_.Stop();
     requests_.reset();
 }
 
@@ -133,19 +133,19 @@ void LoginWindow::Start() {
 void LoginWindow::OpenRememberedPassword(std::string protectedPassword) {
     // Its key may come from a keyring that prompts the user or hangs: the window is on
     // screen meanwhile, and the start-up requests, which send the password, follow.
-    passwordOpening_ = std::jthread([this, settings = *settings_,
-                                     protectedPassword = std::move(protectedPassword)](std::stop_token stop) {
-        QString password = ui::Q(settings.OpenPassword(protectedPassword, stop));
-        if (stop.stop_requested()) return;
-        QMetaObject::invokeMethod(
-            this, [this, password] { OnRememberedPasswordOpened(password); }, Qt::QueuedConnection);
-    });
+    passwordOpening_.RunThenCallback(
+        this, [this, settings = *settings_, protectedPassword = std::move(protectedPassword)](
+                  std::stop_token stop, const ui::BackgroundTask::Back& back) {
+            QString password = ui::Q(settings.OpenPassword(protectedPassword, stop));
+            if (stop.stop_requested()) return;
+            back([this, password] { OnRememberedPasswordOpened(password); });
+        });
 }
 
 void LoginWindow::OnRememberedPasswordOpened(const QString& password) {
     // A login that did not wait for it has broken the opening off.
-    if (!passwordOpening_.joinable()) return;
-    passwordOpening_ = {};
+    if (!passwordOpening_.Running()) return;
+    passwordOpening_.Stop();
     // What the user typed meanwhile stands: the remembered password belongs only to the
     // remembered user name in an untouched password box.
     if (password_->text().isEmpty() && ui::S(userName_->text()) == rememberedUserName_)
@@ -154,8 +154,8 @@ void LoginWindow::OnRememberedPasswordOpened(const QString& password) {
 }
 
 void LoginWindow::StopOpeningRememberedPassword() {
-    if (!passwordOpening_.joinable()) return;
-    passwordOpening_ = {};
+    if (!passwordOpening_.Running()) return;
+    passwordOpening_.Stop();
     StartStartupRequests();
 }
 

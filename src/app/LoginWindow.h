@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
+#include "ui/AsyncTask.h"
 #include "update/ProgramFiles.h"
 
 class QLabel;
@@ -42,7 +42,7 @@ public:
     bool StartupGoesOn() const;
     // The remembered password is still being opened, or the version check or the early
     // sign request is still out.
-    bool StartupRequestsPending() const { return passwordOpening_.joinable() || requests_ != nullptr; }
+    bool StartupRequestsPending() const { return passwordOpening_.Running() || requests_ != nullptr; }
 
     QLineEdit* UserNameBox() const { return userName_; }
     QLineEdit* PasswordBox() const { return password_; }
@@ -83,7 +83,7 @@ private:
     ProgramFiles programFiles_;
     std::unique_ptr<StartupRequests> requests_;
     std::string rememberedUserName_;
-    std::jthread passwordOpening_;
+    ui::BackgroundTask passwordOpening_;
     // What a login waits for before it goes out: the version check's decision.
     VersionCheckGate* versionGate_;
     // A login reply has filled the account state; the early sign reply has nothing to add.

@@ -10,7 +10,7 @@
 #include "service/TextOps.h"
 #include "service/UnansweredCallText.h"
 #include "ui/Accessibility.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"
 #include "ui/PlainLabel.h"

@@ -18,29 +18,33 @@ constexpr int kTimeoutMs = 15000;
 StartupRequests::StartupRequests(Plan plan, QObject* parent) : QObject(parent), plan_(std::move(plan)) {}
 
 StartupRequests::~StartupRequests() {
-    stopping_ = true;
-    if (thread_.joinable()) thread_.join();
+    task_.Stop();
 }
 
 void StartupRequests::Start() {
-    thread_ = std::thread([this] { Run(); });
+    task_.RunThenCallback(
+        this, [this](std::stop_token stop, const ui::BackgroundTask::Back& back) { Run(stop, back); });
 }
 
-void StartupRequests::Run() {
+void StartupRequests::Run(const std::stop_token& stop, const ui::BackgroundTask::Back& back) {
     // Created on this thread, used for both requests: a request object never changes threads.
     HttpRequest request;
     if (plan_.versionFileUrl) {
-        const auto versionFile = Fetch(request, *plan_.versionFileUrl);
+        const auto versionFile = Fetch(request, *plan_.versionFileUrl, stop);
         if (!versionFile) return;
         const auto newVersion = AnnouncedNewVersion(*versionFile, plan_.clientVersion);
-        Q_EMIT VersionChecked(newVersion ? QString::fromStdString(*newVersion) : QString());
+        back([this, found = newVersion ? QString::fromStdString(*newVersion) : QString()] {
+            Q_EMIT VersionChecked(found);
+        });
         // The update takes over; the rest of the start-up is skipped.
         if (newVersion) return;
     }
-    if (const auto reply = Fetch(request, plan_.signUrl)) Q_EMIT SignReplied(QString::fromStdString(*reply));
+    if (const auto reply = Fetch(request, plan_.signUrl, stop))
+        back([this, text = QString::fromStdString(*reply)] { Q_EMIT SignReplied(text); });
 }
 
-std::optional<std::string> StartupRequests::Fetch(HttpRequest& request, const std::string& url) {
+std::optional<std::string> StartupRequests::Fetch(HttpRequest& request, const std::string& url,
+                                                  const std::stop_token& stop) {
     // The transfer runs in the background so that this thread can break it off on demand.
     TrustServerCertificates(request);
     request.SetTimeouts(kTimeoutMs, kTimeoutMs, kTimeoutMs, kTimeoutMs);
@@ -48,7 +52,7 @@ std::optional<std::string> StartupRequests::Fetch(HttpRequest& request, const st
     request.Send();
     // A response, or a transfer that failed on its own (LastError set), ends the wait.
     while (!request.WaitForResponse(kStopCheckMs) && request.LastError() == 0) {
-        if (stopping_) {
+        if (stop.stop_requested()) {
             request.Abort();
             return std::nullopt;
         }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
 #include <optional>
+#include <stop_token>
 #include <string>
-#include <thread>
+
+#include "ui/AsyncTask.h"
 
 namespace lz {
 
@@ -13,7 +14,7 @@ class HttpRequest;
 // The start-up steps that need the network, on a thread of their own with a request
 // object of their own, so that the login window is on screen while they run: first the
 // version check (when the program updates itself), then, unless a new version is
-// announced, the early sign request. Their results arrive on the window thread as queued
+// announced, the early sign request. Their results arrive on the window thread as
 // signals, in that order.
 //
 // The thread writes to nothing but its own request object and these signals; destroying
@@ -42,13 +43,13 @@ Q_SIGNALS:
     void SignReplied(QString reply);
 
 private:
-    void Run();
+    void Run(const std::stop_token& stop, const ui::BackgroundTask::Back& back);
     // The reply text, or nothing when the transfer was broken off.
-    std::optional<std::string> Fetch(HttpRequest& request, const std::string& url);
+    std::optional<std::string> Fetch(HttpRequest& request, const std::string& url,
+                                     const std::stop_token& stop);
 
     const Plan plan_;
-    std::atomic<bool> stopping_ = false;
-    std::thread thread_;
+    ui::BackgroundTask task_;  // last: it ends before the plan it reads goes
 };
 
 }  // namespace lz

@@ -6,7 +6,7 @@
 #include "catalogue/ProjectRecords.h"
 #include "service/Call.h"
 #include "service/TextOps.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"

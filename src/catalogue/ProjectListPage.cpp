@@ -9,7 +9,7 @@
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "service/UnansweredCallText.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "window/BusyIndication.h"

@@ -8,7 +8,7 @@
 #include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/UnansweredCallText.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/ReportList.h"

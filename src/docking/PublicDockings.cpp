@@ -6,7 +6,7 @@
 #include "docking/DockingRecords.h"
 #include "service/Call.h"
 #include "service/UnansweredCallText.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/ReportList.h"

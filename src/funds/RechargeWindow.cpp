@@ -13,7 +13,7 @@
 #include "service/ServiceReply.h"
 #include "service/UnansweredCallText.h"
 #include "ui/Accessibility.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"

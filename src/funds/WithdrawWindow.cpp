@@ -6,7 +6,7 @@
 #include "funds/Amount.h"
 #include "service/Call.h"
 #include "service/TextOps.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 #include "ui/MessageBox.h"

@@ -6,7 +6,7 @@
 
 #include "numbers/NumberList.h"
 #include "service/Call.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"

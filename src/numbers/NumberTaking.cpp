@@ -10,7 +10,7 @@
 #include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"

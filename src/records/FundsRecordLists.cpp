@@ -5,7 +5,7 @@
 #include "records/RecordListFill.h"
 #include "records/RecordReplies.h"
 #include "service/Call.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "window/BusyIndication.h"
 #include "window/MainWindow.h"

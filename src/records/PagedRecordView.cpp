@@ -3,7 +3,7 @@
 #include "records/RecordListFill.h"
 #include "service/Call.h"
 #include "service/TextOps.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/Text.h"

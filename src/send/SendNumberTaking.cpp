@@ -17,7 +17,7 @@
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
 #include "text/PatternMatcher.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/EditMoment.h"

@@ -10,7 +10,7 @@
 #include "settings/AccountDialogParts.h"
 #include "settings/AccountSettingsRules.h"
 #include "settings/RememberedPassword.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 #include "ui/WindowThread.h"

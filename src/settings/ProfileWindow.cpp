@@ -9,7 +9,7 @@
 #include "service/UnansweredCallText.h"
 #include "settings/AccountDialogParts.h"
 #include "settings/AccountSettingsRules.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Controls.h"
 #include "ui/InputKind.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Clock.h"
 #include "ui/MessageBox.h"
 #include "ui/PlainLabel.h"

@@ -9,7 +9,7 @@
 #include "service/Call.h"
 #include "service/ServerConfig.h"
 #include "support/KeepAliveServer.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Worker.h"
 
 namespace lz {

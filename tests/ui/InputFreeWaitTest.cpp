@@ -16,7 +16,7 @@
 #include <mutex>
 
 #include "support/PlatformInput.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/MessageBox.h"
 #include "ui/MessageWindow.h"
 

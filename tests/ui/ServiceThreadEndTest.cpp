@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 
 namespace lz::ui {
 namespace {

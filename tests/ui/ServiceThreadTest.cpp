@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/WindowThread.h"
 
 namespace lz::ui {

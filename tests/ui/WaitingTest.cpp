@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "support/ManualClock.h"
-#include "ui/BlockingCall.h"
+#include "ui/AsyncTask.h"
 #include "ui/Clock.h"
 #include "ui/Worker.h"
 
