@@ -5,11 +5,18 @@
 #include "window/MainWindow.h"
 
 namespace lz {
+namespace {
+
+// The design starts its loops in this order: the code poll, the send-result poll, the
+// balance refresh, the home-province lookup.
+constexpr int kBalanceLoopStart = 3;
+
+}  // namespace
 
 void InstallFundsFeatures(MainWindow& window) {
     MainWindow* w = &window;
     WireFundsWindows(window);
-    window.SetLoop(MainWindow::BackgroundLoop::kBalance, [w] { BalanceWorker(*w); });
+    window.AddLoop(kBalanceLoopStart, [w] { BalanceWorker(*w); });
 }
 
 }  // namespace lz

@@ -13,6 +13,14 @@
 #include "window/RightClickMenus.h"
 
 namespace lz {
+namespace {
+
+// The design starts its loops in this order: the code poll, the send-result poll, the
+// balance refresh, the home-province lookup.
+constexpr int kCodePollLoopStart = 1;
+constexpr int kAttributionLoopStart = 4;
+
+}  // namespace
 
 void InstallNumberFeatures(MainWindow& window) {
     MainWindow* w = &window;
@@ -31,8 +39,8 @@ void InstallNumberFeatures(MainWindow& window) {
         if (numberMenu()) m.取号功能.释放号码->trigger();
     });
     window.AddFirstActivationStep([&d] { FillRegionDropDowns(d.组合框_地区, d.组合框_地区1); });
-    window.SetLoop(MainWindow::BackgroundLoop::kCodePoll, [w] { CodePollWorker(*w); });
-    window.SetLoop(MainWindow::BackgroundLoop::kAttribution, [w] { AttributionWorker(*w); });
+    window.AddLoop(kCodePollLoopStart, [w] { CodePollWorker(*w); });
+    window.AddLoop(kAttributionLoopStart, [w] { AttributionWorker(*w); });
 }
 
 }  // namespace lz

@@ -11,12 +11,6 @@
 #include "window/MainWindow.h"
 
 namespace lz {
-namespace {
-
-constexpr int kRechargeOrderColumn = 1;
-
-}  // namespace
-
 void ReloadWithdrawalList(MainWindow& window) {
     const MainWindowDesign& d = window.Design();
     ui::ListDeleteAll(d.超级列表框_提现明细);
@@ -30,22 +24,6 @@ void ShowWithdrawalRecords(MainWindow& window) {
     window.ShowPage(MainWindowDesign::kWithdrawalRecordPage);
     ReloadWithdrawalList(window);
     ui::SetFocusTo(window.Design().超级按钮_启动服务5);
-}
-
-void ShowRechargeRecords(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    window.ShowPage(MainWindowDesign::kRechargeRecordPage);
-    ui::ListDeleteAll(d.超级列表框_充值记录);
-    BeginBusy(window, d.进度条2);
-    AppendNumberedRows(d.超级列表框_充值记录,
-                       RechargeRows(Call("cz_mx", {.wait = ui::WithoutFreezing}).text));
-    EndBusy(window, d.进度条2);
-}
-
-void CopySelectedRechargeOrder(MainWindow& window) {
-    ui::ReportList* list = window.Design().超级列表框_充值记录;
-    const std::string order = ui::ListCell(list, ui::ListSelectedRow(list), kRechargeOrderColumn);
-    if (!order.empty()) ui::SetClipboardText(order);
 }
 
 }  // namespace lz

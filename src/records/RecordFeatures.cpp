@@ -1,5 +1,6 @@
 #include "records/RecordFeatures.h"
 
+#include "records/RechargeRecordPage.h"
 #include "records/RecordPages.h"
 #include "window/MainWindow.h"
 #include "window/RightClickMenus.h"
@@ -14,7 +15,7 @@ void InstallRecordFeatures(MainWindow& window) {
         return SelectedCell(d.超级列表框_短信明细, 0).empty() ? nullptr : m.资金明细复制.menu;
     });
     WireRightClickMenu(window, d.超级列表框_提现明细, [&m]() -> QMenu* { return m.提现刷新.menu; });
-    WireRightClickMenu(window, d.超级列表框_充值记录, [&m]() -> QMenu* { return m.复制订单.menu; });
+    new RechargeRecordPage(window);
 }
 
 }  // namespace lz

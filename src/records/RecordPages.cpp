@@ -85,7 +85,6 @@ void WireRecordPages(MainWindow& window) {
 
     const MainWindowMenus& m = d.menus;
     QObject::connect(m.资金操作.提现记录, &QAction::triggered, pages, [w] { ShowWithdrawalRecords(*w); });
-    QObject::connect(m.资金操作.充值记录, &QAction::triggered, pages, [w] { ShowRechargeRecords(*w); });
     QObject::connect(m.资金操作.短信记录, &QAction::triggered, pages,
                      [w, pages] { ShowAndRefresh(*w, MainWindowDesign::kSmsRecordPage, pages->sms); });
     QObject::connect(m.资金操作.推荐人奖励明细, &QAction::triggered, pages, [w, pages] {
@@ -96,9 +95,6 @@ void WireRecordPages(MainWindow& window) {
                      [w] { CopySmsRecordCell(*w, kSmsNumberColumn); });
     QObject::connect(m.资金明细复制.复制短信内容, &QAction::triggered, pages,
                      [w] { CopySmsRecordCell(*w, kSmsTextColumn); });
-    QObject::connect(m.复制订单.复制订单号, &QAction::triggered, pages,
-                     [w] { CopySelectedRechargeOrder(*w); });
-    QObject::connect(m.复制订单.刷新, &QAction::triggered, pages, [w] { ShowRechargeRecords(*w); });
     QObject::connect(m.提现刷新.刷新, &QAction::triggered, pages, [w] { ShowWithdrawalRecords(*w); });
 }
 

@@ -5,11 +5,18 @@
 #include "window/MainWindow.h"
 
 namespace lz {
+namespace {
+
+// The design starts its loops in this order: the code poll, the send-result poll, the
+// balance refresh, the home-province lookup.
+constexpr int kSendResultLoopStart = 2;
+
+}  // namespace
 
 void InstallSendFeatures(MainWindow& window) {
     MainWindow* w = &window;
     send::WireSendPage(window);
-    window.SetLoop(MainWindow::BackgroundLoop::kSendResult, [w] { send::SendResultWorker(*w); });
+    window.AddLoop(kSendResultLoopStart, [w] { send::SendResultWorker(*w); });
 }
 
 }  // namespace lz

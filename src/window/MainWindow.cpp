@@ -18,9 +18,9 @@
 #include "update/Platform.h"
 #include "window/CustomerServiceLink.h"
 #include "window/DeveloperApiWindow.h"
+#include "window/PagePlaces.h"
 
 namespace lz {
-
 MainWindow::MainWindow(QWidget* loginWindow)
     : design_(BuildMainWindowDesign(this)), callFailureNotice_(design_.状态条1), loginWindow_(loginWindow) {
     WireToolbar();
@@ -52,8 +52,24 @@ void MainWindow::EndBusySection() {
     });
 }
 
+void MainWindow::AddPage(int place, QWidget* page, const QString& title) {
+    PlacePage(design_.高级选择夹1, place, page, title);
+}
+
+void MainWindow::ShowPage(QWidget* page) {
+    design_.高级选择夹1->setCurrentWidget(page);
+}
+
 void MainWindow::ShowPage(MainWindowDesign::Page page) {
-    design_.高级选择夹1->setCurrentIndex(page);
+    if (QWidget* shown = PageAtPlace(design_.高级选择夹1, page)) ShowPage(shown);
+}
+
+void MainWindow::AddPageButton(QPushButton* button, QWidget* page, std::function<void()> action) {
+    connect(button, &QPushButton::clicked, this, [this, button, page, action] {
+        ShowPage(page);
+        if (action) action();
+        button->setFocus();
+    });
 }
 
 void MainWindow::StartWorker(std::function<void()> body) {
@@ -66,8 +82,8 @@ void MainWindow::StartLoop(std::function<void()> body) {
     loops_.push_back(std::make_unique<ui::WorkerThread>(std::move(body)));
 }
 
-void MainWindow::SetLoop(BackgroundLoop loop, std::function<void()> body) {
-    loopBodies_[static_cast<size_t>(loop)] = std::move(body);
+void MainWindow::AddLoop(int startOrder, std::function<void()> body) {
+    loopBodies_.emplace(startOrder, std::move(body));
 }
 
 void MainWindow::AddFirstActivationStep(std::function<void()> step) {
@@ -137,21 +153,17 @@ void MainWindow::WriteStatusBar() {
 
 void MainWindow::StartBackgroundThreads() {
     // The endless loops come first, in their order, then the one-pass workers.
-    for (const std::function<void()>& body : loopBodies_) {
-        if (body) StartLoop(body);
-    }
+    for (const auto& [startOrder, body] : loopBodies_) StartLoop(body);
     for (const std::function<void()>& body : firstActivationWorkers_) StartWorker(body);
 }
 
 void MainWindow::WireToolbar() {
     const MainWindowDesign& d = design_;
     auto showPageFrom = [this](QPushButton* button, MainWindowDesign::Page page) {
-        connect(button, &QPushButton::clicked, this, [this, button, page] {
-            ShowPage(page);
+        AddPageButton(button, PageAtPlace(design_.高级选择夹1, page), [this, page] {
             // A copy: an action may run a nested event loop while the window is busy.
             const std::vector<std::function<void()>> actions = pageActions_[page];
             for (const std::function<void()>& action : actions) action();
-            button->setFocus();
         });
     };
     showPageFrom(d.超级按钮_收短信, MainWindowDesign::kTakePage);

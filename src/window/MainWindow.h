@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,8 +47,17 @@ public:
     // The keyboard focus survives: it is back where it was once the window is enabled.
     void BeginBusySection();
     void EndBusySection();
+    // The pages of 高级选择夹1 come from the workflows that own them. `place` is the page's
+    // place in the design's order of pages (0 first): a page goes in before every page of a
+    // later place, so the pages keep the design's order whichever workflows are installed.
+    // The page becomes a child of the window (window thread, before the window is shown).
+    void AddPage(int place, QWidget* page, const QString& title);
     // Makes a page of 高级选择夹1 current (window thread).
+    void ShowPage(QWidget* page);
     void ShowPage(MainWindowDesign::Page page);
+    // A toolbar button that shows a page: a click makes the page current, runs the action
+    // (when there is one) and gives the button the focus.
+    void AddPageButton(QPushButton* button, QWidget* page, std::function<void()> action = {});
     // Background threads of the window (window thread only): StartWorker for work that ends
     // by itself, StartLoop for a loop that runs until the process ends. Destroying the window
     // asks them all to stop and waits for them.
@@ -57,10 +65,10 @@ public:
     void StartLoop(std::function<void()> body);
 
     // How the workflows hook into the window (window thread, before the window is shown).
-    // The loops that run from the first activation to the end of the process, in the order
-    // they start.
-    enum class BackgroundLoop { kCodePoll, kSendResult, kBalance, kAttribution };
-    void SetLoop(BackgroundLoop loop, std::function<void()> body);
+    // A loop that runs from the first activation to the end of the process. Loops start
+    // by their startOrder, lowest first; each workflow gives the place the design starts
+    // its loop at.
+    void AddLoop(int startOrder, std::function<void()> body);
     // Work of the first activation: steps run on the window thread before any thread starts;
     // workers start after the loops, in the order they were added.
     void AddFirstActivationStep(std::function<void()> step);
@@ -99,7 +107,7 @@ private:
     SharedText sendLoopFlag_{"1"};
     int findPosition_ = 0;
     bool activated_ = false;
-    std::array<std::function<void()>, 4> loopBodies_;
+    std::multimap<int, std::function<void()>> loopBodies_;
     std::vector<std::function<void()>> firstActivationSteps_;
     std::vector<std::function<void()>> firstActivationWorkers_;
     std::map<MainWindowDesign::Page, std::vector<std::function<void()>>> pageActions_;

@@ -8,6 +8,7 @@
 #include "window/DesignWidgets.h"
 #include "window/MainWindowKeyboard.h"
 #include "window/MainWindowPages.h"
+#include "window/PagePlaces.h"
 
 namespace lz {
 namespace {
@@ -40,27 +41,28 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
 
     using Builder = void (*)(QWidget*, MainWindowDesign&);
     struct PageLayout {
+        MainWindowDesign::Page place;
         const char* title;
         Builder build;
     };
+    // The design's page 1 is empty.
     const PageLayout pages[] = {
-        {"项目列表", design::BuildProjectListPage},
-        {"", nullptr},
-        {"专属对接", design::BuildOwnDockingPage},
-        {"取号", design::BuildTakePage},
-        {"发短信", design::BuildSendPage},
-        {"短信明细", design::BuildSmsRecordPage},
-        {"提现记录", design::BuildWithdrawalRecordPage},
-        {"推荐人明细", design::BuildReferralRecordPage},
-        {"充值记录", design::BuildRechargeRecordPage},
-        {"公开专属", design::BuildPublicDockingPage},
+        {MainWindowDesign::kProjectListPage, "项目列表", design::BuildProjectListPage},
+        {MainWindowDesign::kBlankPage, "", nullptr},
+        {MainWindowDesign::kOwnDockingPage, "专属对接", design::BuildOwnDockingPage},
+        {MainWindowDesign::kTakePage, "取号", design::BuildTakePage},
+        {MainWindowDesign::kSendPage, "发短信", design::BuildSendPage},
+        {MainWindowDesign::kSmsRecordPage, "短信明细", design::BuildSmsRecordPage},
+        {MainWindowDesign::kWithdrawalRecordPage, "提现记录", design::BuildWithdrawalRecordPage},
+        {MainWindowDesign::kReferralRecordPage, "推荐人明细", design::BuildReferralRecordPage},
+        {MainWindowDesign::kPublicDockingPage, "公开专属", design::BuildPublicDockingPage},
     };
     for (const PageLayout& layout : pages) {
         auto* page = new QWidget;
         if (layout.build) layout.build(page, d);
-        d.高级选择夹1->addTab(page, QString::fromUtf8(layout.title));
+        PlacePage(d.高级选择夹1, layout.place, page, QString::fromUtf8(layout.title));
     }
-    d.高级选择夹1->setCurrentIndex(MainWindowDesign::kTakePage);
+    d.高级选择夹1->setCurrentWidget(PageAtPlace(d.高级选择夹1, MainWindowDesign::kTakePage));
 }
 
 }  // namespace

@@ -156,10 +156,6 @@ struct MainWindowDesign {
     QPushButton* 超级按钮_推荐人明细_尾页;
     QProgressBar* 进度条6;
 
-    // Page 8: recharge records.
-    ui::ReportList* 超级列表框_充值记录;
-    QProgressBar* 进度条2;
-
     // Page 9: public dockings.
     ui::ReportList* 超级列表框_公开专属列表;
     QLineEdit* 编辑框_公开搜索;

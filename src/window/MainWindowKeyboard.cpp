@@ -14,13 +14,17 @@ namespace {
 
 const QString kMenuKeys = QStringLiteral("菜单键或Shift+F10打开菜单");
 
-void OnF5(const MainWindowDesign& d, MainWindowDesign::Page page, std::function<void()> refresh) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F5), d.高级选择夹1->widget(page));
+}  // namespace
+
+void AddRefreshKey(QWidget* page, std::function<void()> refresh) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F5), page);
     key->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(key, &QShortcut::activated, key, std::move(refresh));
 }
 
-}  // namespace
+void NameListWithMenu(ui::ReportList* list, const QString& name) {
+    ui::NameControl(list, name, kMenuKeys + QStringLiteral("，F5刷新"));
+}
 
 void NameMainWindowControls(const MainWindowDesign& d) {
     struct NamedList {
@@ -31,11 +35,9 @@ void NameMainWindowControls(const MainWindowDesign& d) {
     const NamedList lists[] = {
         {d.超级列表框_项目列表_收短信, "项目列表"}, {d.超级列表框_专属列表, "专属对接"},
         {d.超级列表框_短信明细, "短信明细"},        {d.超级列表框_提现明细, "提现记录"},
-        {d.超级列表框_充值记录, "充值记录"},        {d.超级列表框_公开专属列表, "公开专属"},
+        {d.超级列表框_公开专属列表, "公开专属"},
     };
-    for (const NamedList& named : lists) {
-        ui::NameControl(named.list, QString::fromUtf8(named.name), kMenuKeys + QStringLiteral("，F5刷新"));
-    }
+    for (const NamedList& named : lists) NameListWithMenu(named.list, QString::fromUtf8(named.name));
     // The one list without a menu.
     ui::NameControl(d.超级列表框_推荐人明细, QStringLiteral("推荐人明细"), QStringLiteral("F5刷新"));
     ui::NameControl(
@@ -51,13 +53,13 @@ void NameMainWindowControls(const MainWindowDesign& d) {
 void WireRefreshKeys(const MainWindowDesign& d) {
     auto click = [](QPushButton* button) { return [button] { button->click(); }; };
     auto trigger = [](QAction* item) { return [item] { item->trigger(); }; };
-    OnF5(d, MainWindowDesign::kProjectListPage, click(d.按钮_项目列表_收短信_刷新));
-    OnF5(d, MainWindowDesign::kOwnDockingPage, click(d.超级按钮_专属_刷新));
-    OnF5(d, MainWindowDesign::kSmsRecordPage, click(d.超级按钮_短信明细_刷新));
-    OnF5(d, MainWindowDesign::kWithdrawalRecordPage, trigger(d.menus.提现刷新.刷新));
-    OnF5(d, MainWindowDesign::kReferralRecordPage, click(d.超级按钮_推荐人明细_刷新));
-    OnF5(d, MainWindowDesign::kRechargeRecordPage, trigger(d.menus.复制订单.刷新));
-    OnF5(d, MainWindowDesign::kPublicDockingPage, trigger(d.menus.公开加入专属.刷新));
+    auto pageOf = [](QWidget* control) { return control->parentWidget(); };
+    AddRefreshKey(pageOf(d.超级列表框_项目列表_收短信), click(d.按钮_项目列表_收短信_刷新));
+    AddRefreshKey(pageOf(d.超级列表框_专属列表), click(d.超级按钮_专属_刷新));
+    AddRefreshKey(pageOf(d.超级列表框_短信明细), click(d.超级按钮_短信明细_刷新));
+    AddRefreshKey(pageOf(d.超级列表框_提现明细), trigger(d.menus.提现刷新.刷新));
+    AddRefreshKey(pageOf(d.超级列表框_推荐人明细), click(d.超级按钮_推荐人明细_刷新));
+    AddRefreshKey(pageOf(d.超级列表框_公开专属列表), trigger(d.menus.公开加入专属.刷新));
 }
 
 }  // namespace lz

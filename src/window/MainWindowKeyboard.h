@@ -1,8 +1,22 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 #include "window/MainWindowDesign.h"
 
+class QWidget;
+
 namespace lz {
+
+namespace ui {
+class ReportList;
+}
+
+// F5 anywhere on the page runs refresh.
+void AddRefreshKey(QWidget* page, std::function<void()> refresh);
+// Names a list that has a pop-up menu, with how the keyboard opens it and refreshes it.
+void NameListWithMenu(ui::ReportList* list, const QString& name);
 
 // What the keyboard and a screen reader get of the main window beyond its captions: names
 // of the lists and the descriptions of the toolbar's menu buttons, and F5 on each page

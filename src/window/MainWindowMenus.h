@@ -6,8 +6,8 @@ class QWidget;
 
 namespace lz {
 
-// The twelve menus of the main window, opened only as pop-ups at the mouse position.
-// Each menu is named after its design name; its items come in design order.
+// The menus of the main window not yet kept by a page of their own, opened only as pop-ups at the mouse
+// position. Each menu is named after its design name; its items come in design order.
 struct MainWindowMenus {
     struct {
         QMenu* menu;
@@ -62,11 +62,6 @@ struct MainWindowMenus {
     } 资金明细复制;
     struct {
         QMenu* menu;
-        QAction* 复制订单号;
-        QAction* 刷新;
-    } 复制订单;
-    struct {
-        QMenu* menu;
         QAction* 刷新;
     } 提现刷新;
     struct {
@@ -82,5 +77,10 @@ struct MainWindowMenus {
 
 // Creates the menus as children of the window.
 MainWindowMenus BuildMainWindowMenus(QWidget* window);
+
+// A pop-up menu named by its design name, and an item of it with the design's caption,
+// whose "(X)" is its mnemonic.
+QMenu* PopupMenu(QWidget* parent, const char* name);
+QAction* MenuItem(QMenu* menu, const char* caption);
 
 }  // namespace lz

@@ -319,14 +319,6 @@ void BuildReferralRecordPage(QWidget* page, MainWindowDesign& d) {
     d.进度条6 = v.progress;
 }
 
-void BuildRechargeRecordPage(QWidget* page, MainWindowDesign& d) {
-    d.超级列表框_充值记录 =
-        List(page, "超级列表框_充值记录",
-             {{"序号", 100}, {"订单", 400}, {"充值金额", 120}, {"充值时间", 200}, {"处理结果", 170}},
-             QRect(4, 6, 1009, 470));
-    d.进度条2 = PageProgressBar(page, "进度条2");
-}
-
 void BuildPublicDockingPage(QWidget* page, MainWindowDesign& d) {
     FindRow find = PlaceFindRow(page, "编辑框_公开搜索", "查找", "查找下一个", "查找上一个");
     d.编辑框_公开搜索 = find.box;

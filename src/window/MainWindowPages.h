@@ -14,7 +14,6 @@ void BuildSendPage(QWidget* page, MainWindowDesign& d);
 void BuildSmsRecordPage(QWidget* page, MainWindowDesign& d);
 void BuildWithdrawalRecordPage(QWidget* page, MainWindowDesign& d);
 void BuildReferralRecordPage(QWidget* page, MainWindowDesign& d);
-void BuildRechargeRecordPage(QWidget* page, MainWindowDesign& d);
 void BuildPublicDockingPage(QWidget* page, MainWindowDesign& d);
 
 }  // namespace lz::design

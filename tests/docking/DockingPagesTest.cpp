@@ -64,7 +64,7 @@ TEST_F(DockingPagesTest, RefreshShowsRecordsOfNineFieldsWithTheirSpacesAndKind) 
 
     Design().超级按钮_专属对接->click();
 
-    EXPECT_EQ(Design().高级选择夹1->currentIndex(), MainWindowDesign::kOwnDockingPage);
+    EXPECT_EQ(Design().高级选择夹1->currentWidget(), Own()->parentWidget());
     ASSERT_EQ(ui::ListRowCount(Own()), 2);
     EXPECT_EQ(Row(Own(), 0), (std::vector<std::string>{" ZS 2024 1101 0017 ", "微信 注册 通道2", "1.20",
                                                        "收短信", "正常", "300"}));
@@ -225,7 +225,7 @@ TEST_F(DockingPagesTest, CopyCodeCopiesTheSelectedRowsCode) {
 
 TEST_F(DockingPagesTest, PublicDockingsLoadInTheBackgroundAndJoinShowsEveryReply) {
     Design().超级按钮_公开对接->click();
-    EXPECT_EQ(Design().高级选择夹1->currentIndex(), MainWindowDesign::kPublicDockingPage);
+    EXPECT_EQ(Design().高级选择夹1->currentWidget(), Public()->parentWidget());
     ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
     EXPECT_EQ(ui::ListRowCount(Public()), 40);
     EXPECT_EQ(ui::ListCell(Public(), 0, 4), "正常");

@@ -3,6 +3,8 @@
 #include <QTimer>
 
 #include "records/FundsRecordLists.h"
+#include "records/RechargeRecordPage.h"
+#include "support/PageOf.h"
 #include "workflows/AccountPagesFixture.h"
 
 namespace lz::test {
@@ -11,8 +13,11 @@ namespace {
 class FundsRecordListsTest : public AccountPagesFixture {
 protected:
     ui::ReportList* Withdrawals() { return Design().超级列表框_提现明细; }
-    ui::ReportList* Recharges() { return Design().超级列表框_充值记录; }
-    int CurrentPage() { return Design().高级选择夹1->currentIndex(); }
+    RechargeRecordPage& RechargePage() { return PageOf<RechargeRecordPage>(Window()); }
+    ui::ReportList* Recharges() { return RechargePage().超级列表框_充值记录; }
+    QWidget* CurrentPage() { return Design().高级选择夹1->currentWidget(); }
+    // The page a control stands on.
+    static QWidget* PageWith(QWidget* control) { return control->parentWidget(); }
 };
 
 TEST_F(FundsRecordListsTest, WithdrawalsInReplyOrderFromTheMenu) {
@@ -21,7 +26,7 @@ TEST_F(FundsRecordListsTest, WithdrawalsInReplyOrderFromTheMenu) {
     ui::ListAppendRow(Withdrawals(), {"9", "left over"});
     Design().menus.资金操作.提现记录->trigger();
 
-    EXPECT_EQ(CurrentPage(), MainWindowDesign::kWithdrawalRecordPage);
+    EXPECT_EQ(CurrentPage(), PageWith(Withdrawals()));
     ASSERT_EQ(ui::ListRowCount(Withdrawals()), 2);
     EXPECT_EQ(RowCells(Withdrawals(), 0), (std::vector<std::string>{"1", "1", "2", "3", "4", "5"}));
     EXPECT_EQ(RowCells(Withdrawals(), 1), (std::vector<std::string>{"2", "7", "8", "9", "10", "11"}));
@@ -37,12 +42,12 @@ TEST_F(FundsRecordListsTest, RechargesLastRecordFirstFromTheMenu) {
     sim_.ScriptReply("cz_mx", "1,2,3,4,5|6,7,8,9,10|a,b,c,d");
     Design().menus.资金操作.充值记录->trigger();
 
-    EXPECT_EQ(CurrentPage(), MainWindowDesign::kRechargeRecordPage);
+    EXPECT_EQ(CurrentPage(), &RechargePage());
     ASSERT_EQ(ui::ListRowCount(Recharges()), 2);
     EXPECT_EQ(RowCells(Recharges(), 0), (std::vector<std::string>{"1", "6", "7", "9", "10"}));
     EXPECT_EQ(RowCells(Recharges(), 1), (std::vector<std::string>{"2", "1", "2", "4", "5"}));
     EXPECT_TRUE(Window().isEnabled());
-    EXPECT_TRUE(Design().进度条2->isHidden());
+    EXPECT_TRUE(RechargePage().进度条2->isHidden());
 }
 
 TEST_F(FundsRecordListsTest, ReloadKeepsPageAndFocusAndShowsANewWithdrawal) {
@@ -56,7 +61,7 @@ TEST_F(FundsRecordListsTest, ReloadKeepsPageAndFocusAndShowsANewWithdrawal) {
     });
     ReloadWithdrawalList(Window());
 
-    EXPECT_EQ(CurrentPage(), MainWindowDesign::kTakePage);
+    EXPECT_EQ(CurrentPage(), PageWith(Design().超级列表框_取码_列表框));
     EXPECT_EQ(Window().focusWidget(), Design().超级按钮_收短信);
     ASSERT_EQ(ui::ListRowCount(Withdrawals()), 1);
     EXPECT_EQ(ui::ListCell(Withdrawals(), 0, 1), "测试");
@@ -72,7 +77,7 @@ TEST_F(FundsRecordListsTest, EmptyOrFailedRepliesLeaveTheListsEmpty) {
         ui::ListAppendRow(Withdrawals(), {"1", "old"});
         ui::ListAppendRow(Recharges(), {"1", "old"});
         ShowWithdrawalRecords(Window());
-        ShowRechargeRecords(Window());
+        ShowRechargeRecords(RechargePage());
         EXPECT_EQ(ui::ListRowCount(Withdrawals()), 0) << reply;
         EXPECT_EQ(ui::ListRowCount(Recharges()), 0) << reply;
     }
@@ -85,25 +90,25 @@ TEST_F(FundsRecordListsTest, PopupItemsCopyAndRefresh) {
 
     // Recharge list: the order of the selected row, nothing for an empty one.
     sim_.ScriptReply("cz_mx", "2026A,10.00,扫码,t1,成功|2026B,20.00,扫码,t2,成功");
-    m.复制订单.刷新->trigger();
-    EXPECT_EQ(CurrentPage(), MainWindowDesign::kRechargeRecordPage);
+    RechargePage().复制订单.刷新->trigger();
+    EXPECT_EQ(CurrentPage(), &RechargePage());
     ui::ListSelectRow(Recharges(), 1);
-    m.复制订单.复制订单号->trigger();
+    RechargePage().复制订单.复制订单号->trigger();
     EXPECT_EQ(ui::ClipboardText(), "2026A");
     ui::ListAppendRow(Recharges(), {"3", ""});
     ui::ListSelectRow(Recharges(), 2);
-    m.复制订单.复制订单号->trigger();
+    RechargePage().复制订单.复制订单号->trigger();
     EXPECT_EQ(ui::ClipboardText(), "2026A");
 
     // Withdrawal list: its only item reloads it.
     m.提现刷新.刷新->trigger();
-    EXPECT_EQ(CurrentPage(), MainWindowDesign::kWithdrawalRecordPage);
+    EXPECT_EQ(CurrentPage(), PageWith(Withdrawals()));
     EXPECT_EQ(sim_.Requests("tx_mx").size(), 1u);
 
     // SMS list: number and text of the selected record; nothing without a record there.
     GiveRecords(3);
     m.资金操作.短信记录->trigger();
-    EXPECT_EQ(CurrentPage(), MainWindowDesign::kSmsRecordPage);
+    EXPECT_EQ(CurrentPage(), PageWith(Design().超级列表框_短信明细));
     ui::ReportList* sms = Design().超级列表框_短信明细;
     ui::ListSelectRow(sms, 1);
     m.资金明细复制.复制手机号码->trigger();
@@ -117,7 +122,7 @@ TEST_F(FundsRecordListsTest, PopupItemsCopyAndRefresh) {
 
     GiveRecords(4, true);
     m.资金操作.推荐人奖励明细->trigger();
-    EXPECT_EQ(CurrentPage(), MainWindowDesign::kReferralRecordPage);
+    EXPECT_EQ(CurrentPage(), PageWith(Design().超级列表框_推荐人明细));
     EXPECT_EQ(ui::ListRowCount(Design().超级列表框_推荐人明细), 4);
 }
 

@@ -18,11 +18,14 @@
 #include "ui/ReportList.h"
 #include "update/Platform.h"
 #include "window/DeveloperApiWindow.h"
+#include "workflows/AccountPagesFixture.h"
 
 namespace lz::test {
 namespace {
 
 using ShellTest = MainWindowFixture;
+// The whole design: every workflow has added its page.
+using WholeDesignTest = AccountPagesFixture;
 
 template <class W>
 W* Named(QWidget* window, const char* name) {
@@ -73,7 +76,7 @@ struct ListDesign {
     std::vector<ui::ColumnLayout> columns;
 };
 
-TEST_F(ShellTest, EveryListSitsOnItsPageWithTheDesignedColumns) {
+TEST_F(WholeDesignTest, EveryListSitsOnItsPageWithTheDesignedColumns) {
     const std::vector<ListDesign> lists = {
         {"超级列表框_项目列表_收短信",
          0,
@@ -150,7 +153,7 @@ TEST_F(ShellTest, EveryListSitsOnItsPageWithTheDesignedColumns) {
     }
 }
 
-TEST_F(ShellTest, OnlyTheProgressBarsJoinPanelAndReadingLabelStartHidden) {
+TEST_F(WholeDesignTest, OnlyTheProgressBarsJoinPanelAndReadingLabelStartHidden) {
     ActivateWithoutFavourites();
     const std::map<std::string, int> bars = {{"进度条1", 0}, {"进度条2", 8}, {"进度条3", 2}, {"进度条4", 5},
                                              {"进度条5", 6}, {"进度条6", 7}, {"进度条7", 9}};
@@ -172,6 +175,8 @@ TEST_F(ShellTest, OnlyTheProgressBarsJoinPanelAndReadingLabelStartHidden) {
                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
             continue;
         }
+        // The pop-up menus a page keeps are no controls of it.
+        if (qobject_cast<QMenu*>(widget)) continue;
         if (widget->isHidden()) hidden.insert(name);
     }
     const std::set<std::string> expected = {"进度条1", "进度条2", "进度条3",         "进度条4",   "进度条5",
@@ -221,7 +226,7 @@ TEST_F(ShellTest, ProjectControlsCarryTheirDesignCaptions) {
     EXPECT_FALSE(favourites->isChecked());
 }
 
-TEST_F(ShellTest, TwelvePopupMenusHoldTheirItemsInOrder) {
+TEST_F(WholeDesignTest, TwelvePopupMenusHoldTheirItemsInOrder) {
     const std::vector<std::pair<const char*, QStringList>> menus = {
         {"短信收藏项目", {"收藏(S)"}},
         {"取消收藏项目", {"取消收藏(A)"}},
@@ -238,7 +243,7 @@ TEST_F(ShellTest, TwelvePopupMenusHoldTheirItemsInOrder) {
         {"专属刷新", {"刷新(Q)"}},
         {"公开加入专属", {"加入专属(J)", "刷新(R)"}},
     };
-    EXPECT_EQ(Window().findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 12);
+    EXPECT_EQ(Window().findChildren<QMenu*>().size(), 12);
     for (const auto& [name, items] : menus) {
         auto* menu = Named<QMenu>(&Window(), name);
         ASSERT_NE(menu, nullptr) << name;
@@ -253,7 +258,7 @@ struct PageButton {
     int page;
 };
 
-TEST_F(ShellTest, ToolbarPageButtonsSwitchThePageAndKeepTheFocus) {
+TEST_F(WholeDesignTest, ToolbarPageButtonsSwitchThePageAndKeepTheFocus) {
     ActivateWithoutFavourites();
     const PageButton buttons[] = {{"超级按钮_发短信", 4},
                                   {"超级按钮_专属对接", 2},
@@ -391,7 +396,7 @@ void RightClick(ui::ReportList* list, int row) {
 // The menu that a right-click opened, closed again; nullptr when none opened.
 QMenu* OpenedMenu(MainWindow& window) {
     QMenu* opened = nullptr;
-    for (QMenu* menu : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
         if (!menu->isVisible()) continue;
         EXPECT_EQ(opened, nullptr) << "more than one menu open";
         opened = menu;

@@ -385,7 +385,7 @@ TEST_F(AccessibleNamesTest, PicturesAndListsSayWhatTheyShow) {
             "回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，菜单键或Shift+F10打开菜单"));
 
     // An opening menu is named by what it is.
-    for (QMenu* menu : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(menu);
         EXPECT_EQ(told->role(), QAccessible::PopupMenu);
         EXPECT_EQ(told->text(QAccessible::Name), menu->title());

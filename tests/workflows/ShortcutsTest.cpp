@@ -7,6 +7,8 @@
 #include <QTest>
 #include <string>
 
+#include "records/RechargeRecordPage.h"
+#include "support/PageOf.h"
 #include "support/PlatformInput.h"
 #include "window/DeveloperApiWindow.h"
 #include "workflows/AccountPagesFixture.h"
@@ -33,24 +35,23 @@ protected:
 };
 
 struct PageRefresh {
-    MainWindowDesign::Page page;
-    ui::ReportList* list;
-    const char* method;  // what the page's refresh asks the server
+    ui::ReportList* list;  // on the page
+    const char* method;    // what the page's refresh asks the server
 };
 
 TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
     const MainWindowDesign& d = Design();
     const PageRefresh pages[] = {
-        {MainWindowDesign::kProjectListPage, d.超级列表框_项目列表_收短信, "liebiao_xm"},
-        {MainWindowDesign::kOwnDockingPage, d.超级列表框_专属列表, "yh_zs_lb"},
-        {MainWindowDesign::kSmsRecordPage, d.超级列表框_短信明细, "yh_mx"},
-        {MainWindowDesign::kWithdrawalRecordPage, d.超级列表框_提现明细, "tx_mx"},
-        {MainWindowDesign::kReferralRecordPage, d.超级列表框_推荐人明细, "tj_mx"},
-        {MainWindowDesign::kRechargeRecordPage, d.超级列表框_充值记录, "cz_mx"},
-        {MainWindowDesign::kPublicDockingPage, d.超级列表框_公开专属列表, "yh_zs_gk_lb"},
+        {d.超级列表框_项目列表_收短信, "liebiao_xm"},
+        {d.超级列表框_专属列表, "yh_zs_lb"},
+        {d.超级列表框_短信明细, "yh_mx"},
+        {d.超级列表框_提现明细, "tx_mx"},
+        {d.超级列表框_推荐人明细, "tj_mx"},
+        {PageOf<RechargeRecordPage>(Window()).超级列表框_充值记录, "cz_mx"},
+        {d.超级列表框_公开专属列表, "yh_zs_gk_lb"},
     };
     for (const PageRefresh& refresh : pages) {
-        Window().ShowPage(refresh.page);
+        Window().ShowPage(refresh.list->parentWidget());
         refresh.list->setFocus();
         const size_t before = sim_.Requests(refresh.method).size();
         Press(&Window(), Qt::Key_F5);

@@ -132,9 +132,8 @@ TEST_F(TabChainTest, EveryPageTakesTabOnFromTheToolbarAndGivesItBack) {
     ShowActive(&Window());
     QWidget* exit = Design().超级按钮_启动服务6;
     for (int index = 0; index < Design().高级选择夹1->count(); ++index) {
-        const auto page = static_cast<MainWindowDesign::Page>(index);
-        Window().ShowPage(page);
         QWidget* shown = Design().高级选择夹1->widget(index);
+        Window().ShowPage(shown);
         exit->setFocus();
         size_t onThePage = 0;
         bool round = false;
@@ -149,7 +148,8 @@ TEST_F(TabChainTest, EveryPageTakesTabOnFromTheToolbarAndGivesItBack) {
             }
         }
         EXPECT_TRUE(round) << "Tab comes round on page " << index;
-        EXPECT_EQ(onThePage == 0, page == MainWindowDesign::kBlankPage) << "page " << index;
+        // Only the design's empty page, the one without a title, has nothing to reach.
+        EXPECT_EQ(onThePage == 0, Design().高级选择夹1->tabText(index).isEmpty()) << "page " << index;
     }
 }
 
