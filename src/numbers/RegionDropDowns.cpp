@@ -17,17 +17,11 @@ constexpr const char* kRegionNames =
 
 }  // namespace
 
-void FillRegionDropDowns(QComboBox* takeRegions, QComboBox* sendRegions) {
-    ui::ComboAdd(takeRegions, "默认", 0);
-    ui::ComboAdd(sendRegions, "默认", 0);
+void FillRegionDropDown(QComboBox* regions) {
+    ui::ComboAdd(regions, "默认", 0);
     int position = 0;
-    for (const std::string& name : Split(kRegionNames, "\r\n")) {
-        ++position;
-        ui::ComboAdd(takeRegions, name, position);
-        ui::ComboAdd(sendRegions, name, position);
-    }
-    ui::ComboSelect(takeRegions, 0);
-    ui::ComboSelect(sendRegions, 0);
+    for (const std::string& name : Split(kRegionNames, "\r\n")) ui::ComboAdd(regions, name, ++position);
+    ui::ComboSelect(regions, 0);
 }
 
 }  // namespace lz

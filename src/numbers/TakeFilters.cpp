@@ -16,6 +16,9 @@ std::string RegionFilter(QComboBox* combo) {
 
 }  // namespace
 
+const std::vector<std::string> kOperatorChoices = {"默认", "移动", "联通", "电信"};
+const std::vector<std::string> kCardTypeChoices = {"默认", "虚拟", "实卡"};
+
 TakeFilters ReadTakeFilters(QComboBox* operators, QComboBox* regions, QComboBox* cards) {
     return {FilterIndex(operators), RegionFilter(regions), FilterIndex(cards)};
 }

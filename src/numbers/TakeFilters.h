@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 
@@ -15,5 +16,10 @@ struct TakeFilters {
 };
 
 TakeFilters ReadTakeFilters(QComboBox* operators, QComboBox* regions, QComboBox* cards);
+
+// The design's entries of the operator and card-type drop-downs of the 取号 and 发短信
+// pages.
+extern const std::vector<std::string> kOperatorChoices;
+extern const std::vector<std::string> kCardTypeChoices;
 
 }  // namespace lz

@@ -36,7 +36,8 @@ RechargeRecordPage::RechargeRecordPage(MainWindow& window) : window_(window) {
     NameListWithMenu(超级列表框_充值记录, QStringLiteral("充值记录"));
     AddRefreshKey(this, [this] { 复制订单.刷新->trigger(); });
     WireRightClickMenu(window, 超级列表框_充值记录, [this] { return 复制订单.menu; });
-    connect(window.Design().menus.资金操作.充值记录, &QAction::triggered, this, [this] { ShowRechargeRecords(*this); });
+    connect(window.Design().menus.资金操作.充值记录, &QAction::triggered, this,
+            [this] { ShowRechargeRecords(*this); });
     connect(复制订单.复制订单号, &QAction::triggered, this, [this] { CopySelectedRechargeOrder(*this); });
     connect(复制订单.刷新, &QAction::triggered, this, [this] { ShowRechargeRecords(*this); });
 }
@@ -46,7 +47,8 @@ void ShowRechargeRecords(RechargeRecordPage& page) {
     window.ShowPage(&page);
     ui::ListDeleteAll(page.超级列表框_充值记录);
     BeginBusy(window, page.进度条2);
-    AppendNumberedRows(page.超级列表框_充值记录, RechargeRows(Call("cz_mx", {.wait = ui::WithoutFreezing}).text));
+    AppendNumberedRows(page.超级列表框_充值记录,
+                       RechargeRows(Call("cz_mx", {.wait = ui::WithoutFreezing}).text));
     EndBusy(window, page.进度条2);
 }
 

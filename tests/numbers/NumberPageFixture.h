@@ -26,7 +26,8 @@ class NumberPageFixture : public MainWindowFixture {
 protected:
     NumberPageFixture() {
         sim_.WithState([](sim::SimState& state) { state.numbers.smsDelay.reset(); });
-        FillRegionDropDowns(Design().组合框_地区, Design().组合框_地区1);
+        FillRegionDropDown(Design().组合框_地区);
+        FillRegionDropDown(Design().组合框_地区1);
         SelectTakeProject("1001");
     }
 
