@@ -1,6 +1,6 @@
 #include "send/SendFeatures.h"
 
-#include "send/SendPageWiring.h"
+#include "send/SendPage.h"
 #include "send/SendResultWorker.h"
 #include "window/MainWindow.h"
 

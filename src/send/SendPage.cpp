@@ -1,4 +1,4 @@
-#include "send/SendPageWiring.h"
+#include "send/SendPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
