@@ -34,7 +34,6 @@ void InstallCatalogueFeatures(MainWindow& window) {
     });
     window.AddPageAction(MainWindowDesign::kProjectListPage, [w] { RefreshProjectList(*w); });
     window.AddFirstActivationWorker([w] { FillTakeFavourites(*w); });
-    window.AddFirstActivationWorker([w] { FillSendFavourites(*w); });
 }
 
 }  // namespace lz

@@ -43,12 +43,12 @@ void FinishTakeFill(MainWindow& window, bool anyProject, const char* placeholder
 
 // Adds the send projects with their name lines; true when there was one.
 template <class Records>
-bool AddSendProjects(MainWindow& window, const Records& records) {
+bool AddSendProjects(const SendProjectControls& page, const Records& records) {
     bool any = false;
     for (const ProjectRecord& record : records) {
         if (!IsSendProject(record)) continue;
-        window.SendProjectLines().Append(record[1] + "\r\n");
-        ui::ComboAdd(window.Design().组合框_发短信_项目列表, SendProjectLabel(record));
+        page.projectLines.Append(record[1] + "\r\n");
+        ui::ComboAdd(page.projects, SendProjectLabel(record));
         any = true;
     }
     return any;
@@ -56,18 +56,17 @@ bool AddSendProjects(MainWindow& window, const Records& records) {
 
 // Until the user picks a project, every listed send project's sender numbers are offered.
 // Without a project the sender numbers stay as they were.
-void FinishSendFill(MainWindow& window, bool anyProject) {
-    const MainWindowDesign& d = window.Design();
+void FinishSendFill(MainWindow& window, const SendProjectControls& page, bool anyProject) {
     if (anyProject) {
-        ui::ComboClear(d.组合框_发送号码);
-        for (const std::string& line : Split(window.SendProjectLines().Get(), "\r\n")) {
-            for (const std::string& number : SenderNumbers(line)) ui::ComboAdd(d.组合框_发送号码, number);
+        ui::ComboClear(page.senders);
+        for (const std::string& line : Split(page.projectLines.Get(), "\r\n")) {
+            for (const std::string& number : SenderNumbers(line)) ui::ComboAdd(page.senders, number);
         }
     } else {
-        ui::ComboAdd(d.组合框_发短信_项目列表, kNoSendProjects);
+        ui::ComboAdd(page.projects, kNoSendProjects);
     }
-    ui::ComboSelect(d.组合框_发送号码, 0);
-    ui::ComboSelect(d.组合框_发短信_项目列表, 0);
+    ui::ComboSelect(page.senders, 0);
+    ui::ComboSelect(page.projects, 0);
     window.EndBusySection();
 }
 
@@ -83,15 +82,15 @@ void FillTakeFavourites(MainWindow& window) {
     FinishTakeFill(window, AddTakeProjects(projects, records | std::views::reverse), kNoTakeFavourites);
 }
 
-void FillSendFavourites(MainWindow& window) {
-    window.SendProjectLines().Set("");
+void FillSendFavourites(MainWindow& window, const SendProjectControls& page) {
+    page.projectLines.Set("");
     window.BeginBusySection();
     ui::Delay(300);
-    ui::ComboClear(window.Design().组合框_发短信_项目列表);
+    ui::ComboClear(page.projects);
     const auto records =
         ProjectRecords(Call("xiangmu_ysc", {.params = {{"l", "1"}}, .wait = ui::WithoutFreezing}).text,
                        kFavouritesMinFields);
-    FinishSendFill(window, AddSendProjects(window, records | std::views::reverse));
+    FinishSendFill(window, page, AddSendProjects(page, records | std::views::reverse));
 }
 
 void SearchTakeProjects(MainWindow& window) {
@@ -110,21 +109,20 @@ void SearchTakeProjects(MainWindow& window) {
     FinishTakeFill(window, AddTakeProjects(d.组合框_取号_项目列表, records), kNoTakeMatches);
 }
 
-void SearchSendProjects(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    const std::string keyword = RemoveSpaces(ui::EditText(d.编辑框3));
+void SearchSendProjects(MainWindow& window, const SendProjectControls& page) {
+    const std::string keyword = RemoveSpaces(ui::EditText(page.search));
     if (keyword.empty()) {
         ui::MessageBox::Info(kAskForKeyword, &window);
         return;
     }
-    window.SendProjectLines().Set("");
-    ui::ComboClear(d.组合框_发短信_项目列表);
+    page.projectLines.Set("");
+    ui::ComboClear(page.projects);
     window.BeginBusySection();
     ui::Delay(100);
     const auto records = ProjectRecords(
         Call("liebiao_xm", {.params = {{"lx", "1"}, {"ss", keyword}}, .wait = ui::WithoutFreezing}).text,
         kSearchMinFields);
-    FinishSendFill(window, AddSendProjects(window, records));
+    FinishSendFill(window, page, AddSendProjects(page, records));
 }
 
 void WireProjectFavourites(MainWindow& window) {
@@ -132,10 +130,7 @@ void WireProjectFavourites(MainWindow& window) {
     MainWindow* w = &window;
     QObject::connect(d.按钮_取号刷新, &QPushButton::clicked, w,
                      [w] { w->StartWorker([w] { FillTakeFavourites(*w); }); });
-    QObject::connect(d.按钮_发短信刷新, &QPushButton::clicked, w,
-                     [w] { w->StartWorker([w] { FillSendFavourites(*w); }); });
     QObject::connect(d.按钮, &QPushButton::clicked, w, [w] { SearchTakeProjects(*w); });
-    QObject::connect(d.按钮4, &QPushButton::clicked, w, [w] { SearchSendProjects(*w); });
 }
 
 }  // namespace lz

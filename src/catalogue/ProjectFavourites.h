@@ -1,18 +1,31 @@
 #pragma once
 
+class QComboBox;
+class QLineEdit;
+
 namespace lz {
 
 class MainWindow;
+class SharedText;
 
 // The project drop-downs of the 取号 and 发短信 pages, with the sender numbers of the
 // send projects.
 
+// The controls of the page that offers the send projects, and the name fields (field 1)
+// of the projects its drop-down lists, in drop-down order, each followed by CR LF.
+struct SendProjectControls {
+    QComboBox* projects;
+    QComboBox* senders;
+    QLineEdit* search;
+    SharedText& projectLines;
+};
+
 // Worker threads: the user's favourites, newest last in the reply, listed newest first.
 void FillTakeFavourites(MainWindow& window);
-void FillSendFavourites(MainWindow& window);
+void FillSendFavourites(MainWindow& window, const SendProjectControls& page);
 // Window thread: catalogue matches of the page's search box, in reply order.
 void SearchTakeProjects(MainWindow& window);
-void SearchSendProjects(MainWindow& window);
+void SearchSendProjects(MainWindow& window, const SendProjectControls& page);
 
 void WireProjectFavourites(MainWindow& window);
 

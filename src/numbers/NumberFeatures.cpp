@@ -38,10 +38,7 @@ void InstallNumberFeatures(MainWindow& window) {
     QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::DeleteKeyPressed, w, [numberMenu, &m] {
         if (numberMenu()) m.取号功能.释放号码->trigger();
     });
-    window.AddFirstActivationStep([&d] {
-        FillRegionDropDown(d.组合框_地区);
-        FillRegionDropDown(d.组合框_地区1);
-    });
+    window.AddFirstActivationStep([&d] { FillRegionDropDown(d.组合框_地区); });
     window.AddLoop(kCodePollLoopStart, [w] { CodePollWorker(*w); });
     window.AddLoop(kAttributionLoopStart, [w] { AttributionWorker(*w); });
 }

@@ -1,6 +1,8 @@
 #include "send/SendFeatures.h"
 
-#include "send/SendPageWiring.h"
+#include "catalogue/ProjectFavourites.h"
+#include "numbers/RegionDropDowns.h"
+#include "send/SendPage.h"
 #include "send/SendResultWorker.h"
 #include "window/MainWindow.h"
 
@@ -14,9 +16,11 @@ constexpr int kSendResultLoopStart = 2;
 }  // namespace
 
 void InstallSendFeatures(MainWindow& window) {
-    MainWindow* w = &window;
-    send::WireSendPage(window);
-    window.AddLoop(kSendResultLoopStart, [w] { send::SendResultWorker(*w); });
+    auto* page = new SendPage(window);
+    window.AddFirstActivationStep([page] { FillRegionDropDown(page->组合框_地区1); });
+    window.AddLoop(kSendResultLoopStart, [page] { send::SendResultWorker(*page); });
+    // The 取号 page's favourites come first: its workflow is installed before this one.
+    window.AddFirstActivationWorker([page] { FillSendFavourites(page->Window(), page->ProjectControls()); });
 }
 
 }  // namespace lz

@@ -6,6 +6,7 @@
 
 #include "catalogue/TakeProject.h"
 #include "numbers/NumberRelease.h"
+#include "send/SendPage.h"
 #include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/UnansweredCallText.h"
@@ -18,10 +19,10 @@
 namespace lz::send {
 namespace {
 
-void DisposeSendNumber(MainWindow& window, const NumberDisposal& disposal) {
-    const MainWindowDesign& d = window.Design();
-    const TakeProject project = ReadTakeProject(d.组合框_发短信_项目列表);
-    const std::string number = ui::EditText(d.编辑框_发短信_获取号码);
+void DisposeSendNumber(SendPage& page, const NumberDisposal& disposal) {
+    MainWindow& window = page.Window();
+    const TakeProject project = ReadTakeProject(page.组合框_发短信_项目列表);
+    const std::string number = ui::EditText(page.编辑框_发短信_获取号码);
     if (!project.AllowsTaking() || number.empty()) return;
     if (!ui::MessageBox::Confirm(std::string(disposal.question), &window)) return;
 
@@ -34,23 +35,23 @@ void DisposeSendNumber(MainWindow& window, const NumberDisposal& disposal) {
     }
     // An empty take time also ends the result polling for this number. The attribution and
     // the last result detail stay; the sender numbers come back with the next project pick.
-    ui::SetEditText(d.编辑框_发短信_获取号码, "");
-    ui::SetEditText(d.编辑框_发短信_指定, "");
-    ui::ComboClear(d.组合框_发送号码);
-    ui::SetEditText(d.编辑框_发短信_发送内容, "");
-    ui::SetEditText(d.编辑框_发短信_短信内容, "");
-    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
-    ui::SetEditText(d.编辑框_发短信_取码状态, "");
+    ui::SetEditText(page.编辑框_发短信_获取号码, "");
+    ui::SetEditText(page.编辑框_发短信_指定, "");
+    ui::ComboClear(page.组合框_发送号码);
+    ui::SetEditText(page.编辑框_发短信_发送内容, "");
+    ui::SetEditText(page.编辑框_发短信_短信内容, "");
+    ui::SetEditTextAndMoment(page.编辑框_发短信_取号时间, "", std::nullopt);
+    ui::SetEditText(page.编辑框_发短信_取码状态, "");
 }
 
 }  // namespace
 
-void BlacklistSendNumber(MainWindow& window) {
-    DisposeSendNumber(window, kBlacklist);
+void BlacklistSendNumber(SendPage& page) {
+    DisposeSendNumber(page, kBlacklist);
 }
 
-void ReleaseSendNumber(MainWindow& window) {
-    DisposeSendNumber(window, kRelease);
+void ReleaseSendNumber(SendPage& page) {
+    DisposeSendNumber(page, kRelease);
 }
 
 }  // namespace lz::send

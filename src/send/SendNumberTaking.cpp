@@ -13,6 +13,7 @@
 #include "numbers/DateTimeText.h"
 #include "numbers/NumberRegion.h"
 #include "numbers/TakeFilters.h"
+#include "send/SendPage.h"
 #include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
@@ -35,16 +36,16 @@ constexpr const char* kBadSpecifiedNumber = "指定手机号码错误";
 
 // Sends the take and, on success, writes the number and its home region. The region is
 // asked over the same request object right after the take, off the window thread.
-void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
-    const MainWindowDesign& d = window.Design();
-    const TakeProject project = ReadTakeProject(d.组合框_发短信_项目列表);
+void RunTake(SendPage& page, const std::optional<std::string>& specified) {
+    MainWindow& window = page.Window();
+    const TakeProject project = ReadTakeProject(page.组合框_发短信_项目列表);
     if (!project.AllowsTaking()) return;
-    const TakeFilters filters = ReadTakeFilters(d.组合框_运营商1, d.组合框_地区1, d.组合框_卡型1);
+    const TakeFilters filters = ReadTakeFilters(page.组合框_运营商1, page.组合框_地区1, page.组合框_卡型1);
     ServiceParams params = {{"id", project.idText},
                             {"operator", filters.operatorFilter},
                             {"region", filters.region},
                             {"card", filters.card},
-                            {"loop", window.SendLoopFlag().Get()}};
+                            {"loop", page.SendLoopFlag().Get()}};
     if (specified) params.emplace_back("phone", *specified);
 
     struct Outcome {
@@ -62,7 +63,7 @@ void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
         const std::vector<std::string> fields = ServiceReply::Fields(result.reply);
         result.taken = fields.size() >= 2 && ServiceReply::IsStatusOk(fields);
         if (result.taken) {
-            ui::SetEditText(d.编辑框_发短信_获取号码, fields[1]);
+            ui::SetEditText(page.编辑框_发短信_获取号码, fields[1]);
             PatternMatcher matcher;
             result.region = LookupNumberRegion(request, matcher, fields[1]);
         }
@@ -74,11 +75,11 @@ void RunTake(MainWindow& window, const std::optional<std::string>& specified) {
         ui::MessageBox::Info(outcome.reply, &window);
         return;
     }
-    ui::SetLabelText(d.透明标签_发短信_号码所属, kRegionCaption + outcome.region);
+    ui::SetLabelText(page.透明标签_发短信_号码所属, kRegionCaption + outcome.region);
     // The status stays empty: that is what starts the result worker on this number, which
     // measures its time on the moment kept beside the text.
     const QDateTime taken = ui::Now();
-    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, DateTimeText(taken), taken);
+    ui::SetEditTextAndMoment(page.编辑框_发短信_取号时间, DateTimeText(taken), taken);
 }
 
 void BeginTake(MainWindow& window, QPushButton* button) {
@@ -94,45 +95,45 @@ void EndTake(MainWindow& window, QPushButton* button) {
 
 }  // namespace
 
-void TakeSendNumber(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    ui::SetEditText(d.编辑框_发短信_获取号码, "");
-    ui::SetLabelText(d.透明标签_发短信_号码所属, "");
-    ui::SetEditText(d.编辑框_发短信_短信内容, "");
-    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
-    ui::SetEditText(d.编辑框_发短信_取码状态, "");
-    ui::SetLabelText(d.透明标签40, "");
-    ui::SetEditText(d.编辑框_发短信_发送内容, "");
+void TakeSendNumber(SendPage& page) {
+    MainWindow& window = page.Window();
+    ui::SetEditText(page.编辑框_发短信_获取号码, "");
+    ui::SetLabelText(page.透明标签_发短信_号码所属, "");
+    ui::SetEditText(page.编辑框_发短信_短信内容, "");
+    ui::SetEditTextAndMoment(page.编辑框_发短信_取号时间, "", std::nullopt);
+    ui::SetEditText(page.编辑框_发短信_取码状态, "");
+    ui::SetLabelText(page.透明标签40, "");
+    ui::SetEditText(page.编辑框_发短信_发送内容, "");
 
-    BeginTake(window, d.按钮_发短信_获取号码);
-    RunTake(window, std::nullopt);
-    EndTake(window, d.按钮_发短信_获取号码);
+    BeginTake(window, page.按钮_发短信_获取号码);
+    RunTake(page, std::nullopt);
+    EndTake(window, page.按钮_发短信_获取号码);
 }
 
-void TakeSpecifiedSendNumber(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
+void TakeSpecifiedSendNumber(SendPage& page) {
+    MainWindow& window = page.Window();
     // The number box keeps the current number until a new one comes.
-    ui::SetLabelText(d.透明标签_发短信_号码所属, "");
-    ui::SetEditText(d.编辑框_发短信_取码状态, "");
-    ui::SetEditText(d.编辑框_发短信_短信内容, "");
-    ui::SetEditTextAndMoment(d.编辑框_发短信_取号时间, "", std::nullopt);
-    ui::SetLabelText(d.透明标签40, "");
-    ui::SetEditText(d.编辑框_发短信_发送内容, "");
+    ui::SetLabelText(page.透明标签_发短信_号码所属, "");
+    ui::SetEditText(page.编辑框_发短信_取码状态, "");
+    ui::SetEditText(page.编辑框_发短信_短信内容, "");
+    ui::SetEditTextAndMoment(page.编辑框_发短信_取号时间, "", std::nullopt);
+    ui::SetLabelText(page.透明标签40, "");
+    ui::SetEditText(page.编辑框_发短信_发送内容, "");
 
-    BeginTake(window, d.按钮_发短信_指定);
-    const std::string typed = ui::EditText(d.编辑框_发短信_指定);
+    BeginTake(window, page.按钮_发短信_指定);
+    const std::string typed = ui::EditText(page.编辑框_发短信_指定);
     if (GbkLength(RemoveSpaces(typed)) <= kShortestRefusedLength) {
-        EndTake(window, d.按钮_发短信_指定);
+        EndTake(window, page.按钮_发短信_指定);
         ui::MessageBox::Info(kBadSpecifiedNumber, &window);
         return;
     }
     // The number goes out as typed, spaces and all.
-    RunTake(window, typed);
-    EndTake(window, d.按钮_发短信_指定);
+    RunTake(page, typed);
+    EndTake(window, page.按钮_发短信_指定);
 }
 
-void UpdateSendLoopFlag(MainWindow& window) {
-    window.SendLoopFlag().Set(ui::IsChecked(window.Design().选择框_发短信_不过滤) ? "2" : "1");
+void UpdateSendLoopFlag(SendPage& page) {
+    page.SendLoopFlag().Set(ui::IsChecked(page.选择框_发短信_不过滤) ? "2" : "1");
 }
 
 }  // namespace lz::send

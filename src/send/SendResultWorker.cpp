@@ -11,6 +11,7 @@
 #include "catalogue/TakeProject.h"
 #include "net/HttpRequest.h"
 #include "numbers/DateTimeText.h"
+#include "send/SendPage.h"
 #include "send/SendStatus.h"
 #include "service/Call.h"
 #include "service/ServiceReply.h"
@@ -20,7 +21,6 @@
 #include "ui/EditMoment.h"
 #include "ui/WindowThread.h"
 #include "ui/Worker.h"
-#include "window/MainWindow.h"
 
 namespace lz::send {
 namespace {
@@ -54,7 +54,7 @@ struct AnswerWrites {
 
 class SendResultPoll {
 public:
-    explicit SendResultPoll(const MainWindowDesign& d) : d_(d), random_(std::random_device{}()) {}
+    explicit SendResultPoll(const SendPage& page) : page_(page), random_(std::random_device{}()) {}
 
     void Run() {
         while (!ui::StopRequested()) {
@@ -86,10 +86,10 @@ private:
     // same operation, so a take that starts meanwhile never receives it.
     std::optional<Poll> LookAtPage() {
         // Unlike taking and sending, project 1000 itself is not followed.
-        const TakeProject project = ReadTakeProject(d_.组合框_发短信_项目列表);
+        const TakeProject project = ReadTakeProject(page_.组合框_发短信_项目列表);
         if (!project.AllowsMenu()) return std::nullopt;
         const SendTake take = CurrentTake();
-        const std::string status = ui::EditText(d_.编辑框_发短信_取码状态);
+        const std::string status = ui::EditText(page_.编辑框_发短信_取码状态);
         if (take.takeTime.text.empty() || take.number.empty()) return std::nullopt;
         if (Contains(status, kStoppedMarker) || Contains(status, kResultSent) ||
             Contains(status, kResultFailed))
@@ -104,13 +104,14 @@ private:
     }
 
     SendTake CurrentTake() const {
-        return {ui::EditText(d_.编辑框_发短信_获取号码), ui::EditTextAndMoment(d_.编辑框_发短信_取号时间)};
+        return {ui::EditText(page_.编辑框_发短信_获取号码),
+                ui::EditTextAndMoment(page_.编辑框_发短信_取号时间)};
     }
 
     void Write(const AnswerWrites& writes) const {
-        if (writes.status) ui::SetEditText(d_.编辑框_发短信_取码状态, *writes.status);
-        if (writes.detail) ui::SetLabelText(d_.透明标签40, *writes.detail);
-        if (writes.sms) ui::SetEditText(d_.编辑框_发短信_短信内容, *writes.sms);
+        if (writes.status) ui::SetEditText(page_.编辑框_发短信_取码状态, *writes.status);
+        if (writes.detail) ui::SetLabelText(page_.透明标签40, *writes.detail);
+        if (writes.sms) ui::SetEditText(page_.编辑框_发短信_短信内容, *writes.sms);
     }
 
     AnswerWrites WritesFor(const std::string& reply) {
@@ -140,15 +141,15 @@ private:
         return taken ? taken->secsTo(ui::Now()) : std::numeric_limits<qint64>::max();
     }
 
-    const MainWindowDesign& d_;
+    const SendPage& page_;
     HttpRequest request_;
     std::mt19937 random_;
 };
 
 }  // namespace
 
-void SendResultWorker(MainWindow& window) {
-    SendResultPoll(window.Design()).Run();
+void SendResultWorker(SendPage& page) {
+    SendResultPoll(page).Run();
 }
 
 }  // namespace lz::send

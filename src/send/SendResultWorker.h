@@ -2,7 +2,7 @@
 
 namespace lz {
 
-class MainWindow;
+class SendPage;
 
 namespace send {
 
@@ -11,7 +11,7 @@ namespace send {
 // status and gives up 300 seconds after the take. Reads the page's boxes at the start of
 // every cycle, writes an answer only while the page still holds the take it was asked for,
 // and never returns.
-void SendResultWorker(MainWindow& window);
+void SendResultWorker(SendPage& page);
 
 }  // namespace send
 }  // namespace lz

@@ -167,7 +167,6 @@ void MainWindow::WireToolbar() {
         });
     };
     showPageFrom(d.超级按钮_收短信, MainWindowDesign::kTakePage);
-    showPageFrom(d.超级按钮_发短信, MainWindowDesign::kSendPage);
     showPageFrom(d.超级按钮_专属对接, MainWindowDesign::kOwnDockingPage);
     showPageFrom(d.超级按钮_公开对接, MainWindowDesign::kPublicDockingPage);
     showPageFrom(d.超级按钮_项目列表, MainWindowDesign::kProjectListPage);

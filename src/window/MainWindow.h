@@ -33,11 +33,6 @@ public:
 
     // The loop flag of bulk takes: "1", or "2" while 不过滤已做号码 is ticked.
     SharedText& TakeLoopFlag() { return takeLoopFlag_; }
-    // The name fields (field 1) of the send projects in 组合框_发短信_项目列表, in drop-down
-    // order, each followed by CR LF.
-    SharedText& SendProjectLines() { return sendProjectLines_; }
-    // The loop flag of takes on the 发短信 page: "1", or "2" while its 不过滤已做号码 is ticked.
-    SharedText& SendLoopFlag() { return sendLoopFlag_; }
     // The row of the last keyword-find hit, shared by both docking pages (window thread).
     int& FindPosition() { return findPosition_; }
 
@@ -103,8 +98,6 @@ private:
     QPointer<QWidget> focusWhileDisabled_;
     int busySections_ = 0;  // window thread
     SharedText takeLoopFlag_;
-    SharedText sendProjectLines_;
-    SharedText sendLoopFlag_{"1"};
     int findPosition_ = 0;
     bool activated_ = false;
     std::multimap<int, std::function<void()>> loopBodies_;

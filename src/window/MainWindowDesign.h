@@ -9,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -31,7 +30,6 @@ struct MainWindowDesign {
         kBlankPage = 1,
         kOwnDockingPage = 2,
         kTakePage = 3,
-        kSendPage = 4,
         kSmsRecordPage = 5,
         kWithdrawalRecordPage = 6,
         kReferralRecordPage = 7,
@@ -97,32 +95,6 @@ struct MainWindowDesign {
     QPushButton* 按钮_取号全部释放;
     QLabel* 透明标签_取号_状态提示;
     QLabel* 标签_读取1;
-
-    // Page 4: send SMS.
-    QComboBox* 组合框_发短信_项目列表;
-    QLineEdit* 编辑框3;
-    QPushButton* 按钮4;
-    QPushButton* 按钮_发短信刷新;
-    QComboBox* 组合框_发送号码;
-    QComboBox* 组合框_运营商1;
-    QComboBox* 组合框_地区1;
-    QComboBox* 组合框_卡型1;
-    QCheckBox* 选择框_发短信_不过滤;
-    QLineEdit* 编辑框_发短信_获取号码;
-    QPushButton* 按钮_发短信_获取号码;
-    QLineEdit* 编辑框_发短信_指定;
-    QPushButton* 按钮_发短信_指定;
-    QPushButton* 按钮_发短信_复制手机号码;
-    QPushButton* 按钮_发短信_全部加黑;
-    QPushButton* 按钮_发短信_全部释放;
-    QPlainTextEdit* 编辑框_发短信_发送内容;
-    QPushButton* 按钮_发短信_提交发短信内容;
-    QPlainTextEdit* 编辑框_发短信_短信内容;
-    QPushButton* 按钮_发短信_复制短信;
-    QLabel* 透明标签_发短信_号码所属;
-    QLineEdit* 编辑框_发短信_取号时间;
-    QLineEdit* 编辑框_发短信_取码状态;
-    QLabel* 透明标签40;
 
     // Page 5: SMS records.
     ui::ReportList* 超级列表框_短信明细;

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -202,54 +201,6 @@ void BuildTakePage(QWidget* page, MainWindowDesign& d) {
                                     QRect(4, 106, 1009, 370));
     d.标签_读取1 = Label(page, "标签_读取1", "正在读取数据....", QRect(420, 240, 180, 22));
     d.标签_读取1->hide();
-}
-
-void BuildSendPage(QWidget* page, MainWindowDesign& d) {
-    d.组合框_发短信_项目列表 = DropDown(page, "组合框_发短信_项目列表", kNoEntries, QRect(78, 10, 420, 24));
-    CaptionFor(d.组合框_发短信_项目列表, "项目：", QRect(8, 11, 70, 22));
-    d.编辑框3 = Edit(page, "编辑框3", "", QRect(508, 11, 150, 22));
-    ui::NameControl(d.编辑框3, QStringLiteral("搜索项目"));
-    d.按钮4 = Button(page, "按钮4", "搜索", QRect(664, 9, 64, 27));
-    d.按钮_发短信刷新 = Button(page, "按钮_发短信刷新", "刷新", QRect(734, 9, 64, 27));
-
-    d.组合框_发送号码 = DropDown(page, "组合框_发送号码", kNoEntries, QRect(78, 44, 180, 24));
-    CaptionFor(d.组合框_发送号码, "发送号码：", QRect(8, 45, 70, 22));
-    d.组合框_运营商1 = DropDown(page, "组合框_运营商1", kOperators, QRect(322, 44, 80, 24));
-    CaptionFor(d.组合框_运营商1, "运营商：", QRect(270, 45, 52, 22));
-    d.组合框_地区1 = DropDown(page, "组合框_地区1", kNoEntries, QRect(452, 44, 90, 24));
-    CaptionFor(d.组合框_地区1, "地区：", QRect(412, 45, 40, 22));
-    d.组合框_卡型1 = DropDown(page, "组合框_卡型1", kCardTypes, QRect(592, 44, 80, 24));
-    CaptionFor(d.组合框_卡型1, "卡型：", QRect(552, 45, 40, 22));
-    d.选择框_发短信_不过滤 =
-        CheckBox(page, "选择框_发短信_不过滤", "不过滤已做号码", QRect(686, 45, 150, 22));
-
-    d.编辑框_发短信_获取号码 = Edit(page, "编辑框_发短信_获取号码", "", QRect(78, 81, 170, 22));
-    CaptionFor(d.编辑框_发短信_获取号码, "手机号码：", QRect(8, 81, 70, 22));
-    d.按钮_发短信_获取号码 = Button(page, "按钮_发短信_获取号码", "取号", QRect(254, 79, 64, 27));
-    d.编辑框_发短信_指定 = Edit(page, "编辑框_发短信_指定", "", QRect(330, 81, 150, 22));
-    ui::NameControl(d.编辑框_发短信_指定, QStringLiteral("指定号码"), QStringLiteral("按指定取号取这个号码"));
-    d.按钮_发短信_指定 = Button(page, "按钮_发短信_指定", "指定取号", QRect(486, 79, 80, 27));
-    d.按钮_发短信_复制手机号码 =
-        Button(page, "按钮_发短信_复制手机号码", "复制手机号码", QRect(578, 79, 100, 27));
-    d.按钮_发短信_全部加黑 = Button(page, "按钮_发短信_全部加黑", "号码加黑", QRect(684, 79, 80, 27));
-    d.按钮_发短信_全部释放 = Button(page, "按钮_发短信_全部释放", "释放号码", QRect(770, 79, 80, 27));
-
-    d.透明标签_发短信_号码所属 = Label(page, "透明标签_发短信_号码所属", "", QRect(78, 115, 250, 22));
-    d.编辑框_发短信_取号时间 = Edit(page, "编辑框_发短信_取号时间", "", QRect(410, 115, 200, 22));
-    CaptionFor(d.编辑框_发短信_取号时间, "取号时间：", QRect(340, 115, 70, 22));
-    d.编辑框_发短信_取码状态 = Edit(page, "编辑框_发短信_取码状态", "", QRect(668, 115, 240, 22));
-    CaptionFor(d.编辑框_发短信_取码状态, "状态：", QRect(622, 115, 46, 22));
-
-    d.编辑框_发短信_发送内容 = MultiLineEdit(page, "编辑框_发短信_发送内容", QRect(78, 149, 640, 110));
-    CaptionFor(d.编辑框_发短信_发送内容, "发送内容：", QRect(8, 149, 70, 22));
-    d.按钮_发短信_提交发短信内容 =
-        Button(page, "按钮_发短信_提交发短信内容", "发送短信", QRect(728, 149, 90, 31));
-
-    d.编辑框_发短信_短信内容 = MultiLineEdit(page, "编辑框_发短信_短信内容", QRect(78, 271, 640, 110));
-    CaptionFor(d.编辑框_发短信_短信内容, "短信内容：", QRect(8, 271, 70, 22));
-    d.按钮_发短信_复制短信 = Button(page, "按钮_发短信_复制短信", "复制短信", QRect(728, 271, 90, 31));
-
-    d.透明标签40 = Label(page, "透明标签40", "", QRect(78, 393, 840, 22));
 }
 
 void BuildSmsRecordPage(QWidget* page, MainWindowDesign& d) {

@@ -24,8 +24,8 @@ protected:
     }
 
     QComboBox* TakeProjects() { return Design().组合框_取号_项目列表; }
-    QComboBox* SendProjects() { return Design().组合框_发短信_项目列表; }
-    QComboBox* Senders() { return Design().组合框_发送号码; }
+    QComboBox* SendProjects() { return PageOf<SendPage>(Window()).组合框_发短信_项目列表; }
+    QComboBox* Senders() { return PageOf<SendPage>(Window()).组合框_发送号码; }
 
     static constexpr const char* kLabel1001 = "[1001]微信注册 - {价格}：0.50";
     static constexpr const char* kLabel1002 = "[1002]QQ登录 - {价格}：0.60";
@@ -44,7 +44,7 @@ TEST_F(ProjectFavouritesTest, FirstActivationListsTheFavouritesNewestFirstOnBoth
     EXPECT_EQ(TakeProjects()->currentIndex(), 0);
     EXPECT_EQ(SendProjects()->currentIndex(), 0);
     EXPECT_EQ(Senders()->currentIndex(), 0);
-    EXPECT_EQ(Window().SendProjectLines().Get(),
+    EXPECT_EQ(PageOf<SendPage>(Window()).SendProjectLines().Get(),
               "快手上行验证(发送号码:1069003)\r\n抖音注销验证(发送号码:1069001#1069002)\r\n");
 
     const auto requests = sim_.Requests("xiangmu_ysc");
@@ -73,17 +73,17 @@ class PlaceholderTest : public ProjectFavouritesTest,
 
 TEST_P(PlaceholderTest, NoUsableRecordGivesThePlaceholderAndNoMessage) {
     Design().编辑框1->setText("微信");
-    Design().编辑框3->setText("抖音");
+    PageOf<SendPage>(Window()).编辑框3->setText("抖音");
     for (const char* method : {"xiangmu_ysc", "xiangmu_ysc", "liebiao_xm", "liebiao_xm"}) {
         sim_.ScriptReply(method, GetParam().reply);
     }
     FillTakeFavourites(Window());
     EXPECT_EQ(DropDownItems(TakeProjects()), Items{kNoTakeFavourites});
-    FillSendFavourites(Window());
+    FillSendFavourites(Window(), PageOf<SendPage>(Window()).ProjectControls());
     EXPECT_EQ(DropDownItems(SendProjects()), Items{kNoSendProjects});
     SearchTakeProjects(Window());
     EXPECT_EQ(DropDownItems(TakeProjects()), Items{"未搜索到相关项目"});
-    SearchSendProjects(Window());
+    SearchSendProjects(Window(), PageOf<SendPage>(Window()).ProjectControls());
     EXPECT_EQ(DropDownItems(SendProjects()), Items{kNoSendProjects});
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Window().isEnabled());
@@ -113,9 +113,9 @@ TEST_F(ProjectFavouritesTest, TakeSearchListsReceiveProjectsInReplyOrder) {
 
 TEST_F(ProjectFavouritesTest, DropDownSearchesTreatABoxOfSpacesAsEmpty) {
     FillTakeFavourites(Window());
-    for (QLineEdit* box : {Design().编辑框1, Design().编辑框3}) box->setText(" \u3000 ");
+    for (QLineEdit* box : {Design().编辑框1, PageOf<SendPage>(Window()).编辑框3}) box->setText(" \u3000 ");
     Design().按钮->click();
-    Design().按钮4->click();
+    PageOf<SendPage>(Window()).按钮4->click();
     EXPECT_EQ(Messages(), (Items{"请输入项目ID或关键字", "请输入项目ID或关键字"}));
     EXPECT_TRUE(sim_.Requests("liebiao_xm").empty());
     EXPECT_EQ(DropDownItems(TakeProjects()), Items{kNoTakeFavourites});
@@ -125,10 +125,11 @@ TEST_F(ProjectFavouritesTest, SendProjectWithoutTheOpeningMarkerHasAnEmptyDispla
     sim_.ScriptReply("xiangmu_ysc",
                      "1025#c-X 验证(发送号码:106901#106902)#c-1.00#c-2#c+1001#c-微信#c-0.50#c-1#c+"
                      "1035#c-发送号码:106903)#c-2.00#c-2");
-    FillSendFavourites(Window());
+    FillSendFavourites(Window(), PageOf<SendPage>(Window()).ProjectControls());
     EXPECT_EQ(DropDownItems(SendProjects()),
               (Items{"[1035] - {价格}：2.00 - (发短信)", "[1025]X验证 - {价格}：1.00 - (发短信)"}));
-    EXPECT_EQ(Window().SendProjectLines().Get(), "发送号码:106903)\r\nX验证(发送号码:106901#106902)\r\n");
+    EXPECT_EQ(PageOf<SendPage>(Window()).SendProjectLines().Get(),
+              "发送号码:106903)\r\nX验证(发送号码:106901#106902)\r\n");
     EXPECT_EQ(DropDownItems(Senders()), (Items{"106903", "106901", "106902"}));
 }
 
@@ -136,18 +137,18 @@ TEST_F(ProjectFavouritesTest, SendSearchThatFindsNothingKeepsTheEarlierSenderNum
     sim_.ScriptReply("liebiao_xm",
                      "1015#c-快手 上行验证(发送号码:1069003)#c-1.30#c-2#c-0#c+1001#c-微信#c-0.50#c-1#c-0#c+"
                      "1005#c-抖音 注销验证(发送号码:1069001#1069002)#c-1.20#c-2#c-1");
-    Design().编辑框3->setText("验证");
-    Design().按钮4->click();
+    PageOf<SendPage>(Window()).编辑框3->setText("验证");
+    PageOf<SendPage>(Window()).按钮4->click();
     EXPECT_EQ(DropDownItems(SendProjects()), (Items{kLabel1015, kLabel1005}));
     const Items senders = {"1069003", "1069001", "1069002"};
     EXPECT_EQ(DropDownItems(Senders()), senders);
 
     sim_.ScriptReply("liebiao_xm", "");
-    Design().编辑框3->setText("没有的项目");
-    Design().按钮4->click();
+    PageOf<SendPage>(Window()).编辑框3->setText("没有的项目");
+    PageOf<SendPage>(Window()).按钮4->click();
     EXPECT_EQ(DropDownItems(SendProjects()), Items{kNoSendProjects});
     EXPECT_EQ(DropDownItems(Senders()), senders);
-    EXPECT_EQ(Window().SendProjectLines().Get(), "");
+    EXPECT_EQ(PageOf<SendPage>(Window()).SendProjectLines().Get(), "");
     EXPECT_TRUE(Messages().empty());
 }
 

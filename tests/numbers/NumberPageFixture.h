@@ -27,7 +27,6 @@ protected:
     NumberPageFixture() {
         sim_.WithState([](sim::SimState& state) { state.numbers.smsDelay.reset(); });
         FillRegionDropDown(Design().组合框_地区);
-        FillRegionDropDown(Design().组合框_地区1);
         SelectTakeProject("1001");
     }
 

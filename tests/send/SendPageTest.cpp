@@ -36,13 +36,13 @@ TEST_F(SendPageTest, TakeEmptiesThePageAndShowsARefusalWhole) {
         ui::MessageBox::ClearShown();
         sim_.ScriptReply("yh_qh", c.reply);
 
-        Design().按钮_发短信_获取号码->click();
+        Send().按钮_发短信_获取号码->click();
 
         EXPECT_EQ(Messages(), c.messages);
         for (const std::string& box :
              {Number(), Region(), ReportedSms(), TakeTime(), Status(), Detail(), Content()})
             EXPECT_EQ(box, "");
-        EXPECT_TRUE(Design().按钮_发短信_获取号码->isEnabled());
+        EXPECT_TRUE(Send().按钮_发短信_获取号码->isEnabled());
         EXPECT_TRUE(Window().isEnabled());
     }
 }
@@ -51,13 +51,13 @@ TEST_F(SendPageTest, TakeWritesNumberRegionAndTimeWithThePageFilters) {
     FillSendProjects({kSendProject});
     // The 取号 page's filters are not this page's.
     Design().组合框_运营商->setCurrentIndex(1);
-    Design().组合框_运营商1->setCurrentIndex(2);
-    Design().组合框_地区1->setCurrentIndex(Design().组合框_地区1->findText(QStringLiteral("广东")));
-    Design().组合框_卡型1->setCurrentIndex(1);
-    ASSERT_EQ(ui::ComboSelectedText(Design().组合框_地区1), "广东");
+    Send().组合框_运营商1->setCurrentIndex(2);
+    Send().组合框_地区1->setCurrentIndex(Send().组合框_地区1->findText(QStringLiteral("广东")));
+    Send().组合框_卡型1->setCurrentIndex(1);
+    ASSERT_EQ(ui::ComboSelectedText(Send().组合框_地区1), "广东");
     const QDateTime clicked = clock_.Now();
 
-    Design().按钮_发短信_获取号码->click();
+    Send().按钮_发短信_获取号码->click();
 
     ASSERT_EQ(Requests("yh_qh").size(), 1u);
     const sim::LoggedRequest take = Requests("yh_qh")[0];
@@ -78,24 +78,24 @@ TEST_F(SendPageTest, TakeWritesNumberRegionAndTimeWithThePageFilters) {
     EXPECT_EQ(Region(), "号码归属地: 广东");
     // The take starts after its 300 ms pause.
     EXPECT_EQ(TakeTime(), DateTimeText(clicked.addMSecs(300)));
-    EXPECT_EQ(ui::EditTextAndMoment(Design().编辑框_发短信_取号时间).moment, clicked.addMSecs(300));
+    EXPECT_EQ(ui::EditTextAndMoment(Send().编辑框_发短信_取号时间).moment, clicked.addMSecs(300));
     EXPECT_EQ(Status(), "");
     EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SendPageTest, LoopFlagFollowsTheCheckBox) {
     FillSendProjects({kSendProject});
-    Design().按钮_发短信_获取号码->click();
-    Design().选择框_发短信_不过滤->click();
-    Design().按钮_发短信_获取号码->click();
-    Design().选择框_发短信_不过滤->click();
-    Design().按钮_发短信_获取号码->click();
+    Send().按钮_发短信_获取号码->click();
+    Send().选择框_发短信_不过滤->click();
+    Send().按钮_发短信_获取号码->click();
+    Send().选择框_发短信_不过滤->click();
+    Send().按钮_发短信_获取号码->click();
 
     std::vector<std::string> loops;
     for (const sim::LoggedRequest& request : Requests("yh_qh")) loops.emplace_back(request.Value("loop"));
     EXPECT_EQ(loops, (std::vector<std::string>{"1", "2", "1"}));
     // The 取号 page's own flag is another one.
-    EXPECT_NE(&Window().SendLoopFlag(), &Window().TakeLoopFlag());
+    EXPECT_NE(&Send().SendLoopFlag(), &Window().TakeLoopFlag());
 }
 
 TEST_F(SendPageTest, SpecifiedNumberNeedsSevenBytesWithoutSpacesAndGoesOutAsTyped) {
@@ -114,11 +114,11 @@ TEST_F(SendPageTest, SpecifiedNumberNeedsSevenBytesWithoutSpacesAndGoesOutAsType
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FillPage("13800000001", DateTimeText(clock_.Now()), "没有收到短信");
-        ui::SetEditText(Design().编辑框_发短信_指定, c.typed);
+        ui::SetEditText(Send().编辑框_发短信_指定, c.typed);
         sim_.ClearRequests();
         ui::MessageBox::ClearShown();
 
-        Design().按钮_发短信_指定->click();
+        Send().按钮_发短信_指定->click();
 
         if (c.sent) {
             ASSERT_EQ(Requests("yh_qh").size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(SendPageTest, SpecifiedNumberNeedsSevenBytesWithoutSpacesAndGoesOutAsType
         EXPECT_EQ(Number(), "13800000001");
         for (const std::string& box : {Region(), ReportedSms(), TakeTime(), Status(), Detail(), Content()})
             EXPECT_EQ(box, "");
-        EXPECT_TRUE(Design().按钮_发短信_指定->isEnabled());
+        EXPECT_TRUE(Send().按钮_发短信_指定->isEnabled());
         EXPECT_TRUE(Window().isEnabled());
     }
 }
@@ -142,8 +142,8 @@ TEST_F(SendPageTest, SpecifiedNumberThatIsFreeIsTaken) {
     FillSendProjects({kSendProject});
     const std::string wanted =
         sim_.WithState([](sim::SimState& state) { return state.numbers.numbers[5].number; });
-    ui::SetEditText(Design().编辑框_发短信_指定, wanted);
-    Design().按钮_发短信_指定->click();
+    ui::SetEditText(Send().编辑框_发短信_指定, wanted);
+    Send().按钮_发短信_指定->click();
     EXPECT_EQ(Number(), wanted);
     EXPECT_FALSE(TakeTime().empty());
     EXPECT_TRUE(Region().starts_with("号码归属地: "));
@@ -156,15 +156,15 @@ TEST_F(SendPageTest, ProjectBelowOneThousandOrNoneDoesNothingAtAll) {
         SCOPED_TRACE(label);
         ChooseUnlistedSendProject(label);
         FillPage("13800000001", DateTimeText(clock_.Now()));
-        ui::SetEditText(Design().编辑框_发短信_指定, "13800000002");
+        ui::SetEditText(Send().编辑框_发短信_指定, "13800000002");
 
-        Design().按钮_发短信_获取号码->click();
+        Send().按钮_发短信_获取号码->click();
         FillPage("13800000001", DateTimeText(clock_.Now()));
-        Design().按钮_发短信_指定->click();
+        Send().按钮_发短信_指定->click();
         FillPage("13800000001", DateTimeText(clock_.Now()));
-        Design().按钮_发短信_提交发短信内容->click();
-        Design().按钮_发短信_全部加黑->click();
-        Design().按钮_发短信_全部释放->click();
+        Send().按钮_发短信_提交发短信内容->click();
+        Send().按钮_发短信_全部加黑->click();
+        Send().按钮_发短信_全部释放->click();
 
         EXPECT_TRUE(Messages().empty());
         EXPECT_TRUE(sim_.Requests().empty());
@@ -178,10 +178,10 @@ TEST_F(SendPageTest, ProjectOneThousandTakesAndSends) {
     sim_.ScriptReply("yh_qh", "1|13800001000");
     sim_.ScriptReply("fdx_tj", "1|发送内容提交成功等待卡商发送短信");
 
-    Design().按钮_发短信_获取号码->click();
+    Send().按钮_发短信_获取号码->click();
     ASSERT_EQ(Number(), "13800001000");
-    ui::SetEditText(Design().编辑框_发短信_发送内容, "hi");
-    Design().按钮_发短信_提交发短信内容->click();
+    ui::SetEditText(Send().编辑框_发短信_发送内容, "hi");
+    Send().按钮_发短信_提交发短信内容->click();
 
     ASSERT_EQ(Requests("fdx_tj").size(), 1u);
     EXPECT_EQ(Requests("fdx_tj")[0].Value("id"), "1000");
@@ -209,12 +209,12 @@ TEST_F(SendPageTest, SubmitChecksNumberSenderTextAndProjectInThatOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChooseUnlistedSendProject(c.label);
-        if (!c.sender) ui::ComboClear(Design().组合框_发送号码);
-        ui::SetEditText(Design().编辑框_发短信_获取号码, c.number);
-        ui::SetEditText(Design().编辑框_发短信_发送内容, c.content);
+        if (!c.sender) ui::ComboClear(Send().组合框_发送号码);
+        ui::SetEditText(Send().编辑框_发短信_获取号码, c.number);
+        ui::SetEditText(Send().编辑框_发短信_发送内容, c.content);
         ui::MessageBox::ClearShown();
 
-        Design().按钮_发短信_提交发短信内容->click();
+        Send().按钮_发短信_提交发短信内容->click();
 
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_TRUE(Requests("fdx_tj").empty());
@@ -223,11 +223,11 @@ TEST_F(SendPageTest, SubmitChecksNumberSenderTextAndProjectInThatOrder) {
 
 TEST_F(SendPageTest, SubmitSendsTheBoxesAsTheyStandAndShowsEveryReply) {
     FillSendProjects({kSendProject});
-    Design().按钮_发短信_获取号码->click();
+    Send().按钮_发短信_获取号码->click();
     const std::string number = Number();
     ASSERT_FALSE(number.empty());
-    const std::string sender = ui::ComboSelectedText(Design().组合框_发送号码);
-    ui::SetEditText(Design().编辑框_发短信_发送内容, "  CANCEL 8812 ");
+    const std::string sender = ui::ComboSelectedText(Send().组合框_发送号码);
+    ui::SetEditText(Send().编辑框_发短信_发送内容, "  CANCEL 8812 ");
 
     struct Case {
         const char* name;
@@ -249,7 +249,7 @@ TEST_F(SendPageTest, SubmitSendsTheBoxesAsTheyStandAndShowsEveryReply) {
         sim_.ClearRequests();
         ui::MessageBox::ClearShown();
 
-        Design().按钮_发短信_提交发短信内容->click();
+        Send().按钮_发短信_提交发短信内容->click();
 
         ASSERT_EQ(Requests("fdx_tj").size(), 1u);
         const sim::LoggedRequest send = Requests("fdx_tj")[0];
@@ -264,14 +264,14 @@ TEST_F(SendPageTest, SubmitSendsTheBoxesAsTheyStandAndShowsEveryReply) {
         EXPECT_EQ(ui::MessageBox::Shown()[0].icon, ui::Icon::Question);
         // The result is the worker's business.
         EXPECT_EQ(Status(), "");
-        EXPECT_TRUE(Design().按钮_发短信_提交发短信内容->isEnabled());
+        EXPECT_TRUE(Send().按钮_发短信_提交发短信内容->isEnabled());
         EXPECT_TRUE(Window().isEnabled());
     }
 
     // With no server at all the message says so just the same.
     sim_.Stop();
     ui::MessageBox::ClearShown();
-    Design().按钮_发短信_提交发短信内容->click();
+    Send().按钮_发短信_提交发短信内容->click();
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"发送短信结果未知：连接服务器失败。短信可能已提交：请看发短信页的"
                                        "取码状态，再决定是否重新发送。"});
@@ -280,22 +280,22 @@ TEST_F(SendPageTest, SubmitSendsTheBoxesAsTheyStandAndShowsEveryReply) {
 
 TEST_F(SendPageTest, SimulatorRefusesAStrangeSenderAndAnEmptyText) {
     FillSendProjects({kSendProject});
-    Design().按钮_发短信_获取号码->click();
-    ui::ComboAdd(Design().组合框_发送号码, "10690999999");
-    ui::ComboSelect(Design().组合框_发送号码, ui::ComboCount(Design().组合框_发送号码) - 1);
-    ui::SetEditText(Design().编辑框_发短信_发送内容, "hello");
-    Design().按钮_发短信_提交发短信内容->click();
-    ui::ComboSelect(Design().组合框_发送号码, 0);
+    Send().按钮_发短信_获取号码->click();
+    ui::ComboAdd(Send().组合框_发送号码, "10690999999");
+    ui::ComboSelect(Send().组合框_发送号码, ui::ComboCount(Send().组合框_发送号码) - 1);
+    ui::SetEditText(Send().编辑框_发短信_发送内容, "hello");
+    Send().按钮_发短信_提交发短信内容->click();
+    ui::ComboSelect(Send().组合框_发送号码, 0);
     sim_.ScriptReply("fdx_tj", "0|发送内容不能为空");
-    Design().按钮_发短信_提交发短信内容->click();
+    Send().按钮_发短信_提交发短信内容->click();
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"0|发送号码错误，请选择该项目的发送号码", "0|发送内容不能为空"}));
 }
 
 TEST_F(SendPageTest, HungSendGivesUpAfterFiveSecondsWhileTheWindowKeepsServing) {
     FillSendProjects({kSendProject});
-    Design().按钮_发短信_获取号码->click();
-    ui::SetEditText(Design().编辑框_发短信_发送内容, "hello");
+    Send().按钮_发短信_获取号码->click();
+    ui::SetEditText(Send().编辑框_发短信_发送内容, "hello");
     sim_.SetHang("fdx_tj", true);
     // Ticks only while the window thread serves events.
     int ticks = 0;
@@ -304,7 +304,7 @@ TEST_F(SendPageTest, HungSendGivesUpAfterFiveSecondsWhileTheWindowKeepsServing) 
     ticker.start(50);
     const auto started = std::chrono::steady_clock::now();
 
-    Design().按钮_发短信_提交发短信内容->click();
+    Send().按钮_发短信_提交发短信内容->click();
 
     const auto waited = std::chrono::steady_clock::now() - started;
     sim_.SetHang("fdx_tj", false);
@@ -323,20 +323,20 @@ TEST_F(SendPageTest, HungSendGivesUpAfterFiveSecondsWhileTheWindowKeepsServing) 
 TEST_F(SendPageTest, WindowAndButtonAreDisabledWhileAHungTakeOrSendIsInFlight) {
     struct Case {
         const char* name;
-        QPushButton* MainWindowDesign::*button;
+        QPushButton* SendPage::*button;
         const char* method;
     };
     const Case cases[] = {
-        {"取号", &MainWindowDesign::按钮_发短信_获取号码, "yh_qh"},
-        {"指定取号", &MainWindowDesign::按钮_发短信_指定, "yh_qh"},
-        {"发送短信", &MainWindowDesign::按钮_发短信_提交发短信内容, "fdx_tj"},
+        {"取号", &SendPage::按钮_发短信_获取号码, "yh_qh"},
+        {"指定取号", &SendPage::按钮_发短信_指定, "yh_qh"},
+        {"发送短信", &SendPage::按钮_发短信_提交发短信内容, "fdx_tj"},
     };
     FillSendProjects({kSendProject});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QPushButton* button = Design().*c.button;
+        QPushButton* button = Send().*c.button;
         FillPage("13800000001", DateTimeText(clock_.Now()), "没有收到短信");
-        ui::SetEditText(Design().编辑框_发短信_指定, "13800000002");
+        ui::SetEditText(Send().编辑框_发短信_指定, "13800000002");
         sim_.ClearRequests();
         sim_.SetHang(c.method, true);
         // Looks at the window once the request waits at the server, then lets it be answered.
@@ -364,26 +364,26 @@ TEST_F(SendPageTest, WindowAndButtonAreDisabledWhileAHungTakeOrSendIsInFlight) {
 
 struct DisposalCase {
     const char* name;
-    QPushButton* MainWindowDesign::*button;
+    QPushButton* SendPage::*button;
     const char* question;
     const char* method;
 };
 
 const DisposalCase kDisposals[] = {
-    {"blacklist", &MainWindowDesign::按钮_发短信_全部加黑, "拉黑号码", "yh_lh"},
-    {"release", &MainWindowDesign::按钮_发短信_全部释放, "释放号码", "yh_sf"},
+    {"blacklist", &SendPage::按钮_发短信_全部加黑, "拉黑号码", "yh_lh"},
+    {"release", &SendPage::按钮_发短信_全部释放, "释放号码", "yh_sf"},
 };
 
 TEST_F(SendPageTest, BlacklistAndReleaseEmptyThePageOnlyOnSuccess) {
     FillSendProjects({kSendProject});
     for (const DisposalCase& c : kDisposals) {
         SCOPED_TRACE(c.name);
-        QPushButton* button = Design().*c.button;
+        QPushButton* button = Send().*c.button;
         const std::string number = SimTakeForSending();
         const std::string takeTime = DateTimeText(clock_.Now());
         FillPage(number, takeTime, "没有收到短信");
-        ui::SetEditText(Design().编辑框_发短信_指定, number);
-        FillSendFavourites(Window());
+        ui::SetEditText(Send().编辑框_发短信_指定, number);
+        FillSendFavourites(Window(), Send().ProjectControls());
         sim_.ClearRequests();
         ui::MessageBox::ClearShown();
 
@@ -397,9 +397,9 @@ TEST_F(SendPageTest, BlacklistAndReleaseEmptyThePageOnlyOnSuccess) {
         button->click();
         EXPECT_EQ(Number(), number);
         EXPECT_EQ(Status(), "没有收到短信");
-        EXPECT_EQ(ui::ComboCount(Design().组合框_发送号码), 1);
+        EXPECT_EQ(ui::ComboCount(Send().组合框_发送号码), 1);
 
-        FillSendFavourites(Window());
+        FillSendFavourites(Window(), Send().ProjectControls());
         button->click();
         ASSERT_EQ(Requests(c.method).size(), 2u);
         EXPECT_EQ(Requests(c.method)[1].Value("id"), kSendProject);
@@ -415,29 +415,29 @@ TEST_F(SendPageTest, BlacklistAndReleaseEmptyThePageOnlyOnSuccess) {
         EXPECT_TRUE(shown[2].text.starts_with("0|")) << shown[2].text;
         EXPECT_EQ(shown[2].icon, ui::Icon::Question);
 
-        for (const std::string& box : {Number(), ui::EditText(Design().编辑框_发短信_指定), Content(),
+        for (const std::string& box : {Number(), ui::EditText(Send().编辑框_发短信_指定), Content(),
                                        ReportedSms(), TakeTime(), Status()})
             EXPECT_EQ(box, "");
-        EXPECT_EQ(ui::ComboCount(Design().组合框_发送号码), 0);
+        EXPECT_EQ(ui::ComboCount(Send().组合框_发送号码), 0);
         EXPECT_EQ(Region(), "号码归属地: 广东");
         EXPECT_EQ(Detail(), "没有收到短信 [q]");
     }
 }
 
 TEST_F(SendPageTest, PickingAProjectOffersTheSenderNumbersOfEveryLineWithItsName) {
-    Window().SendProjectLines().Set(
+    Send().SendProjectLines().Set(
         "A2(发送号码:10690001#10690002)\r\nB(发送号码:10690003)\r\nA(发送号码:10690004)\r\n");
-    QComboBox* projects = Design().组合框_发短信_项目列表;
+    QComboBox* projects = Send().组合框_发短信_项目列表;
     ui::ComboClear(projects);
     for (const char* label : {"[1011]A2 - {价格}：1.00 - (发短信)", "[1012]B - {价格}：1.00 - (发短信)",
                               "[1013]A - {价格}：1.00 - (发短信)", kNoSendProjects})
         ui::ComboAdd(projects, label);
-    ui::ComboClear(Design().组合框_发送号码);
-    ui::ComboAdd(Design().组合框_发送号码, "untouched");
+    ui::ComboClear(Send().组合框_发送号码);
+    ui::ComboAdd(Send().组合框_发送号码, "untouched");
 
     // A selection by the program is not a pick.
     ui::ComboSelect(projects, 2);
-    EXPECT_EQ(DropDownItems(Design().组合框_发送号码), std::vector<std::string>{"untouched"});
+    EXPECT_EQ(DropDownItems(Send().组合框_发送号码), std::vector<std::string>{"untouched"});
 
     struct Case {
         const char* name;
@@ -453,23 +453,23 @@ TEST_F(SendPageTest, PickingAProjectOffersTheSenderNumbersOfEveryLineWithItsName
         SCOPED_TRACE(c.name);
         projects->setCurrentIndex(c.index);
         Q_EMIT projects->activated(c.index);
-        EXPECT_EQ(DropDownItems(Design().组合框_发送号码), c.senders);
-        EXPECT_EQ(ui::ComboSelectedIndex(Design().组合框_发送号码), 0);
+        EXPECT_EQ(DropDownItems(Send().组合框_发送号码), c.senders);
+        EXPECT_EQ(ui::ComboSelectedIndex(Send().组合框_发送号码), 0);
     }
 }
 
 TEST_F(SendPageTest, CopyButtonsCopyTheNumberAlwaysAndTheSmsWhenThereIsOne) {
     ui::SetClipboardText("before");
-    Design().按钮_发短信_复制短信->click();
+    Send().按钮_发短信_复制短信->click();
     EXPECT_EQ(ui::ClipboardText(), "before");
-    Design().按钮_发短信_复制手机号码->click();
+    Send().按钮_发短信_复制手机号码->click();
     EXPECT_EQ(ui::ClipboardText(), "");
 
-    ui::SetEditText(Design().编辑框_发短信_获取号码, "13800000001");
-    ui::SetEditText(Design().编辑框_发短信_短信内容, "短信发送成功");
-    Design().按钮_发短信_复制手机号码->click();
+    ui::SetEditText(Send().编辑框_发短信_获取号码, "13800000001");
+    ui::SetEditText(Send().编辑框_发短信_短信内容, "短信发送成功");
+    Send().按钮_发短信_复制手机号码->click();
     EXPECT_EQ(ui::ClipboardText(), "13800000001");
-    Design().按钮_发短信_复制短信->click();
+    Send().按钮_发短信_复制短信->click();
     EXPECT_EQ(ui::ClipboardText(), "短信发送成功");
 }
 

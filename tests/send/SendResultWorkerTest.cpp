@@ -39,7 +39,7 @@ TEST_F(SendResultWorkerTest, IdlePageCostsNothingButTheFiveSecondWait) {
     StartWorker();
     EXPECT_EQ(RunCycle(), std::vector<qint64>{5000});
     // A number without a take time is not followed either.
-    ui::SetEditText(Design().编辑框_发短信_获取号码, "13800000001");
+    ui::SetEditText(Send().编辑框_发短信_获取号码, "13800000001");
     EXPECT_EQ(RunCycle(), std::vector<qint64>{5000});
     EXPECT_TRUE(sim_.Requests().empty());
 }
@@ -67,8 +67,8 @@ TEST_F(SendResultWorkerTest, PollReplyDecidesStatusDetailAndSms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FillPage("13800000001", DateTimeText(NextCycleStart()));
-        ui::SetLabelText(Design().透明标签40, "");
-        ui::SetEditText(Design().编辑框_发短信_短信内容, "");
+        ui::SetLabelText(Send().透明标签40, "");
+        ui::SetEditText(Send().编辑框_发短信_短信内容, "");
         sim_.ClearRequests();
         sim_.ScriptReply("yh_qm", c.reply);
 
@@ -109,7 +109,7 @@ TEST_F(SendResultWorkerTest, FinalStatusesAreNeverPolledAndOutlastTheLimit) {
         for (int age : {0, 301, 900}) {
             SCOPED_TRACE(std::string(status) + " after " + std::to_string(age) + " s");
             FillPage("13800000001", TakenBefore(NextCycleStart(), age), status);
-            ui::SetLabelText(Design().透明标签40, "短信发送成功，已由卡商发送");
+            ui::SetLabelText(Send().透明标签40, "短信发送成功，已由卡商发送");
             EXPECT_EQ(RunCycle(), std::vector<qint64>{5000});
             EXPECT_EQ(Status(), status);
             EXPECT_EQ(Detail(), "短信发送成功，已由卡商发送");
@@ -155,9 +155,9 @@ TEST_F(SendResultWorkerTest, GivesUpAfterThreeHundredSecondsWithoutAskingButStil
         SCOPED_TRACE(c.name);
         FillPage("13800000001", c.takeTime(NextCycleStart()), c.status);
         if (!c.withMoment)
-            ui::SetEditTextAndMoment(Design().编辑框_发短信_取号时间, c.takeTime(NextCycleStart()),
+            ui::SetEditTextAndMoment(Send().编辑框_发短信_取号时间, c.takeTime(NextCycleStart()),
                                      std::nullopt);
-        ui::SetLabelText(Design().透明标签40, "");
+        ui::SetLabelText(Send().透明标签40, "");
         sim_.ClearRequests();
         RunCycle();
         EXPECT_EQ(Requests("yh_qm").size(), c.gaveUp ? 0u : 1u);
@@ -176,9 +176,9 @@ TEST_F(SendResultWorkerTest, ANumberTakenInTheRepeatedHourIsGivenUpThreeHundredS
     ASSERT_EQ(DateTimeText(taken), "2026年10月25日2时30分");
     ManualClock autumn(taken.addSecs(301));
     FillPage("13800000001", "", "没有收到短信");
-    ui::SetEditTextAndMoment(Design().编辑框_发短信_取号时间, DateTimeText(taken), taken);
+    ui::SetEditTextAndMoment(Send().编辑框_发短信_取号时间, DateTimeText(taken), taken);
 
-    Window().StartLoop([this] { send::SendResultWorker(Window()); });
+    Window().StartLoop([this] { send::SendResultWorker(Send()); });
     ASSERT_TRUE(autumn.WaitForSleepers(1));
     EXPECT_EQ(autumn.NextWakeIn(), 5000);
 
@@ -196,7 +196,7 @@ TEST_F(SendResultWorkerTest, AnswerForANumberTheBoxNoLongerHoldsIsDropped) {
     ASSERT_TRUE(WaitForRequests("yh_qm", 1));
     // Meanwhile the user took another number.
     FillPage("13800000002", DateTimeText(clock_.Now()));
-    ui::SetLabelText(Design().透明标签40, "");
+    ui::SetLabelText(Send().透明标签40, "");
     sim_.ScriptReply("yh_qm", "1|n|短信发送成功");
     sim_.SetHang("yh_qm", false);
     ASSERT_TRUE(clock_.WaitForSleepers(1));
@@ -209,22 +209,21 @@ TEST_F(SendResultWorkerTest, AnswerForANumberTheBoxNoLongerHoldsIsDropped) {
 TEST_F(SendResultWorkerTest, AnswerHeldUntilANewTakeRunsIsDroppedAndTheNewTakeIsPolled) {
     struct Case {
         const char* name;
-        QPushButton* MainWindowDesign::*button;
+        QPushButton* SendPage::*button;
         const char* newNumber;
         // The take waits on this method while the old answer comes in.
         std::string takeWaitsOn;
     };
     const Case cases[] = {
-        {"指定取号 keeps the old number in the box", &MainWindowDesign::按钮_发短信_指定, "13900000002",
-         "yh_qh"},
-        {"取号 brings the same number again", &MainWindowDesign::按钮_发短信_获取号码, "13800000001",
+        {"指定取号 keeps the old number in the box", &SendPage::按钮_发短信_指定, "13900000002", "yh_qh"},
+        {"取号 brings the same number again", &SendPage::按钮_发短信_获取号码, "13800000001",
          std::string(sim::kNumberSegmentMethod)},
     };
     StartWorker();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FillPage("13800000001", DateTimeText(NextCycleStart()));
-        ui::SetEditText(Design().编辑框_发短信_指定, c.newNumber);
+        ui::SetEditText(Send().编辑框_发短信_指定, c.newNumber);
         sim_.ClearRequests();
         sim_.ClearScript("yh_qm");
         sim_.SetHang("yh_qm", true);
@@ -249,7 +248,7 @@ TEST_F(SendResultWorkerTest, AnswerHeldUntilANewTakeRunsIsDroppedAndTheNewTakeIs
         });
         conductor.start(5);
 
-        (Design().*c.button)->click();
+        (Send().*c.button)->click();
 
         ASSERT_TRUE(answered);
         EXPECT_EQ(Number(), c.newNumber);

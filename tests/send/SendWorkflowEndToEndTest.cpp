@@ -3,7 +3,9 @@
 #include <QPushButton>
 
 #include "numbers/DateTimeText.h"
+#include "send/SendPage.h"
 #include "send/SendStatus.h"
+#include "support/PageOf.h"
 #include "window/WholeWindowFixture.h"
 
 namespace lz::test {
@@ -11,6 +13,8 @@ namespace {
 
 class SendWorkflowEndToEndTest : public WholeWindowFixture {
 protected:
+    SendPage& Send() { return PageOf<SendPage>(Window()); }
+
     // Logs in with the send project 1005 as the only favourite and takes a number for it.
     void ShowWindowAndTakeANumber() {
         AddFavourites({"1005"});
@@ -18,18 +22,18 @@ protected:
         ASSERT_TRUE(AdvanceUntil(
             [this] {
                 return Window().isEnabled() &&
-                       ui::ComboSelectedText(Design().组合框_发短信_项目列表).starts_with("[1005]");
+                       ui::ComboSelectedText(Send().组合框_发短信_项目列表).starts_with("[1005]");
             },
             60000));
         Design().超级按钮_发短信->click();
-        Design().按钮_发短信_获取号码->click();
-        number_ = ui::EditText(Design().编辑框_发短信_获取号码);
+        Send().按钮_发短信_获取号码->click();
+        number_ = ui::EditText(Send().编辑框_发短信_获取号码);
         ASSERT_FALSE(number_.empty());
-        taken_ = *ParseDateTimeText(ui::EditText(Design().编辑框_发短信_取号时间));
+        taken_ = *ParseDateTimeText(ui::EditText(Send().编辑框_发短信_取号时间));
     }
 
-    std::string Status() { return ui::EditText(Design().编辑框_发短信_取码状态); }
-    std::string Detail() { return ui::LabelText(Design().透明标签40); }
+    std::string Status() { return ui::EditText(Send().编辑框_发短信_取码状态); }
+    std::string Detail() { return ui::LabelText(Send().透明标签40); }
     size_t Polls() {
         size_t polls = 0;
         for (const sim::LoggedRequest& request : sim_.Requests("yh_qm"))
@@ -45,11 +49,11 @@ TEST_F(SendWorkflowEndToEndTest, SentTextReportsSuccessAndPollingStops) {
     sim_.WithState(
         [](sim::SimState& state) { state.numbers.sendResultDelay = std::chrono::milliseconds(0); });
     ShowWindowAndTakeANumber();
-    const std::string sender = ui::ComboSelectedText(Design().组合框_发送号码);
+    const std::string sender = ui::ComboSelectedText(Send().组合框_发送号码);
     ASSERT_FALSE(sender.empty());
 
-    ui::SetEditText(Design().编辑框_发短信_发送内容, "CANCEL");
-    Design().按钮_发短信_提交发短信内容->click();
+    ui::SetEditText(Send().编辑框_发短信_发送内容, "CANCEL");
+    Send().按钮_发短信_提交发短信内容->click();
     EXPECT_EQ(Messages(), std::vector<std::string>{"1|发送内容提交成功等待卡商发送短信"});
 
     // The status and the detail of one answer are written together.

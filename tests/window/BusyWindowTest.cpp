@@ -37,8 +37,8 @@ protected:
 TEST_F(BusyWindowTest, TakeClickedAgainDuringTheTakeHoldsAndShowsOneNumber) {
     AddFavourites({"1005"});
     Activate();
-    Window().ShowPage(MainWindowDesign::kSendPage);
-    QPushButton* take = Design().按钮_发短信_获取号码;
+    Window().ShowPage(&PageOf<SendPage>(Window()));
+    QPushButton* take = PageOf<SendPage>(Window()).按钮_发短信_获取号码;
     auto clickAgain = InputWhileHeld(sim_, "yh_qh", [take] { QueueClick(take); });
 
     QTest::mouseClick(take, Qt::LeftButton);
@@ -47,7 +47,7 @@ TEST_F(BusyWindowTest, TakeClickedAgainDuringTheTakeHoldsAndShowsOneNumber) {
     EXPECT_EQ(sim_.Requests("yh_qh").size(), 1u);
     const std::vector<std::string> held = HeldNumbers();
     ASSERT_EQ(held.size(), 1u);
-    EXPECT_EQ(ui::EditText(Design().编辑框_发短信_获取号码), held[0]);
+    EXPECT_EQ(ui::EditText(PageOf<SendPage>(Window()).编辑框_发短信_获取号码), held[0]);
     EXPECT_TRUE(Window().isEnabled());
 }
 

@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 
+#include "send/SendPage.h"
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
 #include "support/LoggedInFixture.h"
 #include "support/ManualClock.h"
+#include "support/PageOf.h"
 #include "support/WaitUntil.h"
 #include "support/WindowPages.h"
 #include "ui/Controls.h"
@@ -73,7 +75,8 @@ protected:
     void ActivateWithoutFavourites() {
         Activate();
         ASSERT_EQ(DropDownItems(Design().组合框_取号_项目列表), std::vector<std::string>{kNoTakeFavourites});
-        ASSERT_EQ(DropDownItems(Design().组合框_发短信_项目列表), std::vector<std::string>{kNoSendProjects});
+        ASSERT_EQ(DropDownItems(PageOf<SendPage>(Window()).组合框_发短信_项目列表),
+                  std::vector<std::string>{kNoSendProjects});
         ASSERT_TRUE(window_->isEnabled());
     }
 

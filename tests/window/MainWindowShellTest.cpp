@@ -55,7 +55,7 @@ TEST_F(ShellTest, FirstActivationWritesTheStatusBarAndClosesTheLoginWindow) {
 
 TEST_F(ShellTest, RegionDropDownsHoldDefaultAndTheRegionTableWithLiaoningTwice) {
     ActivateWithoutFavourites();
-    for (QComboBox* regions : {Design().组合框_地区, Design().组合框_地区1}) {
+    for (QComboBox* regions : {Design().组合框_地区, PageOf<SendPage>(Window()).组合框_地区1}) {
         ASSERT_EQ(regions->count(), 34);
         EXPECT_EQ(regions->currentIndex(), 0);
         EXPECT_EQ(regions->itemText(0), "默认");
@@ -67,7 +67,7 @@ TEST_F(ShellTest, RegionDropDownsHoldDefaultAndTheRegionTableWithLiaoningTwice) 
             EXPECT_EQ(regions->itemData(position).toInt(), position);
         }
     }
-    EXPECT_EQ(DropDownItems(Design().组合框_地区), DropDownItems(Design().组合框_地区1));
+    EXPECT_EQ(DropDownItems(Design().组合框_地区), DropDownItems(PageOf<SendPage>(Window()).组合框_地区1));
 }
 
 struct ListDesign {
@@ -345,7 +345,8 @@ TEST_F(ExitTest, CancelKeepsTheWindowAndItsWorkersRunning) {
     sim_.SetHang("xiangmu_ysc", false);
     ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
     EXPECT_EQ(DropDownItems(Design().组合框_取号_项目列表), std::vector<std::string>{kNoTakeFavourites});
-    EXPECT_EQ(DropDownItems(Design().组合框_发短信_项目列表), std::vector<std::string>{kNoSendProjects});
+    EXPECT_EQ(DropDownItems(PageOf<SendPage>(Window()).组合框_发短信_项目列表),
+              std::vector<std::string>{kNoSendProjects});
     EXPECT_TRUE(Window().isEnabled());
 
     ui::MessageBox::SetNextAnswer(ui::Answer::Cancel);

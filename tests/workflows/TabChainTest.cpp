@@ -156,8 +156,8 @@ TEST_F(TabChainTest, EveryPageTakesTabOnFromTheToolbarAndGivesItBack) {
 TEST_F(TabChainTest, SendPageBoxesPassTabOn) {
     ASSERT_TRUE(ShowWithTakeFavourite1001());
     ShowActive(&Window());
-    Window().ShowPage(MainWindowDesign::kSendPage);
-    QPlainTextEdit* content = Design().编辑框_发短信_发送内容;
+    Window().ShowPage(&PageOf<SendPage>(Window()));
+    QPlainTextEdit* content = PageOf<SendPage>(Window()).编辑框_发短信_发送内容;
     content->setFocus();
     EXPECT_EQ(TabChain(&Window(), 3),
               (std::vector<std::string>{"按钮_发短信_提交发短信内容", "编辑框_发短信_短信内容",
