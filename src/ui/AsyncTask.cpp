@@ -2,17 +2,23 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMetaObject>
+#include <QPointer>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <utility>
 
 namespace lz::ui {
 
 async::CallbackRunner CallbackOn(QObject* owner) {
-    return [owner](std::function<void()> callback) {
-        // The owner as context: a callback still queued when the owner goes away is dropped.
-        QMetaObject::invokeMethod(owner, std::move(callback), Qt::QueuedConnection);
+    // Made here on the window thread and only looked at there, when a callback arrives: a
+    // callback still queued when the owner goes away is dropped.
+    auto alive = std::make_shared<QPointer<QObject>>(owner);
+    return [alive](std::function<void()> callback) {
+        // The hand-off of workers' calls, whose order a race checker sees.
+        PostToWindowThread([alive, callback = std::move(callback)] {
+            if (*alive) callback();
+        });
     };
 }
 

@@ -39,9 +39,9 @@ inline void WithoutFreezing(const std::function<void()>& call) {
     RunWithoutFreezing(call);
 }
 
-// Hands callbacks to owner's thread (the window thread): each runs there later, in the
-// order given, and is dropped if owner is gone by then. The runner of work whose results
-// the window shows.
+// Hands callbacks to the window thread, where owner lives: each runs there later, in the
+// order given, and is dropped if owner is gone by then (or the application has ended). The
+// runner of work whose results the window shows. Made on the window thread.
 async::CallbackRunner CallbackOn(QObject* owner);
 
 // Work that runs on a thread of its own while the window goes on, and hands its results
