@@ -62,8 +62,8 @@ public:
     BackgroundTask(const BackgroundTask&) = delete;
     BackgroundTask& operator=(const BackgroundTask&) = delete;
 
-    // Stops the work under way, if any, then starts work; its callbacks run on owner's
-    // thread and never once owner is gone. The owner keeps the task (a member), so the
+    // Stops the work under way, if any, then starts work; its callbacks run on the window
+    // thread (CallbackOn(owner)) and never once owner is gone. The owner keeps the task (a member), so the
     // work has ended before the owner goes.
     void RunThenCallback(QObject* owner, async::Task::Work work) {
         task_.RunThenCallback(CallbackOn(owner), std::move(work));
