@@ -1,7 +1,7 @@
 # The core libraries must stay free of Qt Widgets so that they can be reused and
 # tested without a window system. Walk their link interfaces and fail the
 # configure step when Widgets (or Gui) shows up anywhere below them.
-set(_core_targets lanzetong_encoding lanzetong_service lanzetong_net lanzetong_store lanzetong_text lanzetong_update_core)
+set(_core_targets lanzetong_async lanzetong_encoding lanzetong_service lanzetong_net lanzetong_store lanzetong_text lanzetong_update_core)
 
 function(_collect_links target out)
   set(seen ${${out}})

@@ -90,19 +90,21 @@ foreach(folder IN LISTS _all_folders)
   _walk(${folder} "")
 endforeach()
 
-# The core layers and what each may include: service -> net -> encoding at the bottom,
-# store and text on encoding alone, update on service and net (and its window part on
-# ui), then app and the shell on everything below them. A folder of LANZETONG_LAYERS that
-# is missing here fails too, so that a new layer has to take its place in the order.
+# The core layers and what each may include: async (threads) and encoding at the bottom,
+# service -> net -> encoding above them, store and text on encoding alone, ui on async,
+# update on service and net (and its window part on ui), then app and the shell on
+# everything below them. A folder of LANZETONG_LAYERS that is missing here fails too, so
+# that a new layer has to take its place in the order.
+set(_may_include_async "")
 set(_may_include_encoding "")
 set(_may_include_store encoding)
 set(_may_include_text encoding)
-set(_may_include_net encoding)
-set(_may_include_service net encoding)
-set(_may_include_ui "")
-set(_may_include_update service net encoding ui)
-set(_may_include_app update service net encoding store text ui)
-set(_may_include_window app update service net encoding store text ui)
+set(_may_include_net encoding async)
+set(_may_include_service net encoding async)
+set(_may_include_ui async)
+set(_may_include_update service net encoding ui async)
+set(_may_include_app update service net encoding store text ui async)
+set(_may_include_window app update service net encoding store text ui async)
 
 # _below_<layer>: every layer it may reach, directly or through another.
 function(_collect_below layer out)

@@ -11,13 +11,13 @@ namespace lz {
 struct TransferProgress {
     using Clock = std::chrono::steady_clock;
 
-    TransferProgress(const HttpRequest::Timeouts& limits, const std::atomic<bool>& abort)
-        : timeouts(limits), abortRequested(abort) {}
+    explicit TransferProgress(const HttpRequest::Timeouts& limits) : timeouts(limits) {}
 
     void MarkActivity() { lastActivity = Clock::now(); }
 
     const HttpRequest::Timeouts timeouts;
-    const std::atomic<bool>& abortRequested;
+    // Set by the thread that runs the transfer, before it starts.
+    std::stop_token stop;
     // The send and receive clocks start once a connection is there; until then the
     // connect time-out is in charge.
     bool requestStarted = false;
@@ -100,7 +100,7 @@ int OnRequestStart(void* user, char*, char*, int, int) {
 // nothing was sent (while the body goes out) or nothing was received (afterwards).
 int OnProgress(void* user, curl_off_t, curl_off_t downloaded, curl_off_t uploadTotal, curl_off_t uploaded) {
     TransferProgress& progress = ProgressOf(user);
-    if (progress.abortRequested.load()) return 1;
+    if (progress.stop.stop_requested()) return 1;
     if (!progress.requestStarted) return 0;
     if (downloaded != progress.lastDownloaded || uploaded != progress.lastUploaded) {
         progress.lastDownloaded = downloaded;
@@ -253,9 +253,9 @@ void CurlTransfer::Send(std::optional<std::string> body, bool async) {
     if (inThreadPool) curl_easy_setopt(active_, CURLOPT_SHARE, ThisThreadConnections());
     if (!inThreadPool && !freshConnections_) ownIdleConnections_ = true;
     if (async) {
-        worker_ = std::thread([this] { Perform(); });
+        worker_.Start([this](std::stop_token stop) { Perform(stop); });
     } else {
-        Perform();
+        Perform({});
     }
 }
 
@@ -323,7 +323,7 @@ void CurlTransfer::Configure(std::optional<std::string> body) {
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, trustAnyIssuer ? 0L : 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, (certErrors & kCertWrongName) != 0 ? 0L : 2L);
 
-    progress_ = std::make_unique<TransferProgress>(timeouts_, abortRequested_);
+    progress_ = std::make_unique<TransferProgress>(timeouts_);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, progress_.get());
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, progress_.get());
     curl_easy_setopt(easy_, CURLOPT_PREREQDATA, progress_.get());
@@ -338,8 +338,9 @@ CURL* CurlTransfer::HandleWithCookieEngine() {
     return copy;
 }
 
-void CurlTransfer::Perform() {
-    int code = RunToCompletion();
+void CurlTransfer::Perform(const std::stop_token& stop) {
+    progress_->stop = stop;
+    int code = RunToCompletion(stop);
     TransferResponse response;
     long curlStatus = 0;
     if (code == CURLE_OK) curl_easy_getinfo(active_, CURLINFO_RESPONSE_CODE, &curlStatus);
@@ -372,11 +373,13 @@ void CurlTransfer::Finish(int code, TransferResponse response) {
     finishedChanged_.notify_all();
 }
 
-int CurlTransfer::RunToCompletion() {
+int CurlTransfer::RunToCompletion(const std::stop_token& stop) {
+    // A stop wakes the loop from its poll at once.
+    std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_); });
     curl_multi_add_handle(multi_, active_);
     int code = CURLE_OK;
     for (bool done = false; !done;) {
-        if (abortRequested_.load()) {
+        if (stop.stop_requested()) {
             code = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
@@ -413,16 +416,12 @@ bool CurlTransfer::WaitForResponse(int timeoutMs) {
     }
     const bool arrived = response_.status > 0;
     lock.unlock();
-    if (worker_.joinable()) worker_.join();
+    worker_.Join();
     return arrived;
 }
 
 void CurlTransfer::Abort() {
-    if (!worker_.joinable()) return;
-    abortRequested_ = true;
-    if (multi_) curl_multi_wakeup(multi_);
-    worker_.join();
-    abortRequested_ = false;
+    worker_.Stop();
 }
 
 const TransferResponse& CurlTransfer::Response() const {

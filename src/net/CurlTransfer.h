@@ -2,19 +2,19 @@
 
 #include <curl/curl.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "async/StoppableThread.h"
 #include "net/HttpRequest.h"
 #include "net/ResponseHeaders.h"
 #include "net/TlsPolicy.h"
@@ -95,8 +95,10 @@ public:
 private:
     void Configure(std::optional<std::string> body);
     CURL* HandleWithCookieEngine();
-    void Perform();
-    int RunToCompletion();
+    // stop breaks the transfer off (a background one's; a transfer on the caller's thread
+    // runs to its end).
+    void Perform(const std::stop_token& stop);
+    int RunToCompletion(const std::stop_token& stop);
     void Finish(int code, TransferResponse response);
     long OptionValue(int number) const;
 
@@ -129,13 +131,13 @@ private:
     bool ownIdleConnections_ = false;
 
     std::unique_ptr<TransferProgress> progress_;
-    std::thread worker_;
-    std::atomic<bool> abortRequested_ = false;
     mutable std::mutex mutex_;
     std::condition_variable finishedChanged_;
     bool finished_ = true;
     TransferResponse response_;
     int lastError_ = 0;
+    // The background transfer. Last: it ends before the members above go.
+    async::StoppableThread worker_;
 };
 
 }  // namespace lz

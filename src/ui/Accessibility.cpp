@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "ui/ReportList.h"
+#include "ui/WindowThread.h"
 
 namespace lz::ui {
 namespace {
@@ -65,6 +66,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Every event passes here first, the calls that workers post too.
+        detail::SeeQueuedCalls();
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->isWindow()) widget->setAttribute(Qt::WA_KeyboardFocusChange);

@@ -1,32 +1,36 @@
 #include "ui/AsyncTask.h"
 
-#include <QMetaObject>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <utility>
 
 namespace lz::ui {
 
-void BackgroundTask::RunThenCallback(QObject* owner, std::function<void(std::stop_token, const Back&)> work) {
-    Stop();
-    live_ = std::make_shared<std::atomic<bool>>(true);
-    Back back = [owner, live = live_](std::function<void()> callback) {
-        // The owner as context: a callback still queued when the owner goes away is dropped.
-        QMetaObject::invokeMethod(
-            owner,
-            [live, callback = std::move(callback)] {
-                if (live->load()) callback();
-            },
-            Qt::QueuedConnection);
+async::CallbackRunner CallbackOn(QObject* owner) {
+    // Made here on the window thread and only looked at there, when a callback arrives: a
+    // callback still queued when the owner goes away is dropped.
+    auto alive = std::make_shared<QPointer<QObject>>(owner);
+    return [alive](std::function<void()> callback) {
+        // The hand-off of workers' calls, whose order a race checker sees.
+        PostToWindowThread([alive, callback = std::move(callback)] {
+            if (*alive) callback();
+        });
     };
-    thread_ = std::jthread(
-        [work = std::move(work), back = std::move(back)](std::stop_token stop) { work(stop, back); });
 }
 
-void BackgroundTask::Stop() {
-    if (live_) live_->store(false);
-    if (thread_.joinable()) {
-        thread_.request_stop();
-        thread_.join();
+void StopServingWindow(async::StoppableThread& thread) {
+    if (!IsWindowThread()) {
+        thread.Stop();
+        return;
     }
+    thread.Stop([] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a body in a long request
+    });
 }
 
 }  // namespace lz::ui

@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/WindowThread.h"
+
 namespace lz::ui {
 namespace {
 
@@ -74,6 +76,8 @@ public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // Every event passes here first, the calls that workers post too.
+        detail::SeeQueuedCalls();
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (IsFittedWindow(widget)) FitWindowToScreen(widget);

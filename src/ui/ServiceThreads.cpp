@@ -2,16 +2,17 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMetaObject>
 #include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
+#include "async/StoppableThread.h"
 #include "ui/InputFreeWait.h"
+#include "ui/WindowThread.h"
 
 namespace lz::ui {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 // One piece of work handed to a service thread, living on the caller's stack.
 struct Call {
     const std::function<void()>& work;
-    QEventLoop& loop;
+    // The caller's wait while it lasts, then null; read and written on the window thread only.
+    std::shared_ptr<QEventLoop*> waiting;
     std::exception_ptr error;
     std::mutex mutex;
     std::condition_variable doneChanged;
@@ -32,8 +34,13 @@ void Carry(Call& call) {
     } catch (...) {
         call.error = std::current_exception();
     }
-    // The quit goes out before done is set: once done, the caller may destroy the loop.
-    QMetaObject::invokeMethod(&call.loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // The quit goes out before done is set: once done, the caller may destroy the call. It
+    // travels the way workers' calls do, so that what this thread wrote is ordered before
+    // the window thread runs it in terms a race checker sees; a quit that comes after the
+    // wait has ended finds no loop.
+    PostToWindowThread([waiting = call.waiting] {
+        if (*waiting) (*waiting)->quit();
+    });
     std::lock_guard lock(call.mutex);
     call.done = true;
     // Notified under the lock: the caller cannot see done and destroy the call before.
@@ -44,14 +51,8 @@ void Carry(Call& call) {
 // per thread (open connections) lives as long as it does.
 class ServiceThread {
 public:
-    ServiceThread() : thread_([this] { Serve(); }) {}
-    ~ServiceThread() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_one();
-        thread_.join();
+    ServiceThread() {
+        thread_.Start([this](std::stop_token stop) { Serve(stop); });
     }
     ServiceThread(const ServiceThread&) = delete;
     ServiceThread& operator=(const ServiceThread&) = delete;
@@ -68,10 +69,11 @@ public:
     bool busy = false;
 
 private:
-    void Serve() {
+    // Ends when the thread is stopped (when it goes) and no call is waiting.
+    void Serve(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         for (;;) {
-            changed_.wait(lock, [this] { return next_ || stopping_; });
+            changed_.wait(lock, stop, [this] { return next_ != nullptr; });
             if (!next_) return;
             Call& call = *std::exchange(next_, nullptr);
             lock.unlock();
@@ -81,10 +83,9 @@ private:
     }
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable_any changed_;
     Call* next_ = nullptr;
-    bool stopping_ = false;
-    std::thread thread_;  // last: it starts serving once the members above exist
+    async::StoppableThread thread_;  // last: it is stopped before the members above go
 };
 
 // The service threads, touched on the window thread only. Normally there is one; a
@@ -116,7 +117,7 @@ void RunOnServiceThread(const std::function<void()>& work) {
     ServiceThread& thread = IdleThread();
     thread.busy = true;
     QEventLoop loop;
-    Call call{work, loop};
+    Call call{work, std::make_shared<QEventLoop*>(&loop)};
     thread.Start(call);
     RunWithoutInput(loop);
     {
@@ -125,6 +126,7 @@ void RunOnServiceThread(const std::function<void()>& work) {
         std::unique_lock lock(call.mutex);
         call.doneChanged.wait(lock, [&call] { return call.done; });
     }
+    *call.waiting = nullptr;
     thread.busy = false;
     if (call.error) std::rethrow_exception(call.error);
 }

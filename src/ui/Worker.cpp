@@ -1,42 +1,25 @@
 #include "ui/Worker.h"
 
-#include <QCoreApplication>
-#include <chrono>
+#include <utility>
 
-#include "ui/WindowThread.h"
+#include "ui/AsyncTask.h"
 
 namespace lz::ui {
-namespace {
-thread_local std::stop_token currentToken;
-}
 
-WorkerThread::WorkerThread(std::function<void()> body)
-    : finished_(std::make_shared<std::atomic<bool>>(false)),
-      thread_([finished = finished_, body = std::move(body)](std::stop_token token) {
-          currentToken = token;
-          body();
-          finished->store(true);
-      }) {}
+WorkerThread::WorkerThread(std::function<void()> body) {
+    thread_.Start([body = std::move(body)](std::stop_token) { body(); });
+}
 
 WorkerThread::~WorkerThread() {
-    thread_.request_stop();
-    while (IsWindowThread() && !finished_->load()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // a worker in a long request
-    }
-    thread_.join();
-}
-
-void WorkerThread::RequestStop() {
-    thread_.request_stop();
+    StopServingWindow(thread_);
 }
 
 bool StopRequested() {
-    return currentToken.stop_requested();
+    return async::CurrentStopToken().stop_requested();
 }
 
 std::stop_token CurrentStopToken() {
-    return currentToken;
+    return async::CurrentStopToken();
 }
 
 }  // namespace lz::ui

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <stop_token>
-#include <thread>
+
+#include "async/StoppableThread.h"
 
 namespace lz::ui {
 
 // A background thread of the main window. In the program workers run until the process
 // ends; tests stop them by destroying the WorkerThread, which keeps the window thread's
-// messages flowing while it waits, so a worker blocked on a control operation can finish.
+// messages flowing while it waits (StopServingWindow), so a worker blocked on a control
+// operation can finish.
 class WorkerThread {
 public:
     explicit WorkerThread(std::function<void()> body);
@@ -18,16 +18,15 @@ public:
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
-    void RequestStop();
-    bool Finished() const { return finished_->load(); }
+    void RequestStop() { thread_.RequestStop(); }
+    bool Finished() const { return thread_.Finished(); }
 
 private:
-    std::shared_ptr<std::atomic<bool>> finished_;
-    std::jthread thread_;
+    async::StoppableThread thread_;
 };
 
 // True when the worker running on this thread has been asked to stop (always false on
-// threads not started by WorkerThread).
+// threads not started by WorkerThread or another thread of async/).
 bool StopRequested();
 // The stop token of the current worker (a token that never stops elsewhere).
 std::stop_token CurrentStopToken();

@@ -25,59 +25,56 @@ struct FileCloser {
 };
 
 struct TransferState {
-    DownloadTask* task;
     std::FILE* out;
     std::atomic<std::uint64_t>* received;
-    const std::atomic<bool>* cancelled;
+    const std::stop_token& stop;
+    const DownloadTask::Callback& report;
+    bool totalReported = false;
 };
 
 }  // namespace
 
-DownloadTask::DownloadTask(std::string url, std::filesystem::path target, Callback callback)
-    : url_(std::move(url)),
-      target_(std::move(target)),
-      callback_(std::move(callback)),
-      thread_([this] { Run(); }) {}
-
-DownloadTask::~DownloadTask() {
-    Cancel();
-    WaitUntilDone();
+DownloadTask::DownloadTask(std::string url, std::filesystem::path target, Callback callback,
+                           async::CallbackRunner runCallback)
+    : url_(std::move(url)), target_(std::move(target)), callback_(std::move(callback)) {
+    task_.RunThenCallback(std::move(runCallback),
+                          [this](std::stop_token stop, const async::Task::Back& back) { Run(stop, back); });
 }
 
-void DownloadTask::WaitUntilDone() {
-    if (thread_.joinable()) thread_.join();
-}
-
-void DownloadTask::Run() {
+void DownloadTask::Run(const std::stop_token& stop, const async::Task::Back& back) {
+    const Callback report = [this, &back](int kind, double value) {
+        back([this, kind, value] { callback_(kind, value); });
+    };
     const std::filesystem::path partFile = target_.string() + ".part";
-    if (Transfer(partFile) && !cancelled_.load() && RenameFile(partFile, target_)) {
-        callback_(kComplete, static_cast<double>(received_.load()));
+    if (Transfer(partFile, stop, report) && !stop.stop_requested() && RenameFile(partFile, target_)) {
+        report(kComplete, static_cast<double>(received_.load()));
         return;
     }
     DeleteFile(partFile);
-    if (!cancelled_.load()) callback_(kFailed, 0);
+    if (!stop.stop_requested()) report(kFailed, 0);
 }
 
-bool DownloadTask::Transfer(const std::filesystem::path& partFile) {
+bool DownloadTask::Transfer(const std::filesystem::path& partFile, const std::stop_token& stop,
+                            const Callback& report) {
     std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
     std::unique_ptr<std::FILE, FileCloser> out(std::fopen(partFile.c_str(), "wb"));
     if (!curl || !out) return false;
 
-    TransferState state{this, out.get(), &received_, &cancelled_};
+    TransferState state{out.get(), &received_, stop, report};
     auto write = +[](char* data, size_t size, size_t count, void* user) -> size_t {
         auto* state = static_cast<TransferState*>(user);
         const size_t bytes = size * count;
-        if (state->cancelled->load() || state->received->load() + bytes > kMaxBytes) return 0;
+        if (state->stop.stop_requested() || state->received->load() + bytes > kMaxBytes) return 0;
         const size_t written = std::fwrite(data, 1, bytes, state->out);
         state->received->fetch_add(written);
         return written;
     };
     auto progress = +[](void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) -> int {
         auto* state = static_cast<TransferState*>(user);
-        if (state->cancelled->load()) return 1;
-        if (total > 0 && !state->task->totalReported_) {
-            state->task->totalReported_ = true;
-            state->task->callback_(kTotalSize, static_cast<double>(total));
+        if (state->stop.stop_requested()) return 1;
+        if (total > 0 && !state->totalReported) {
+            state->totalReported = true;
+            state->report(kTotalSize, static_cast<double>(total));
         }
         return 0;
     };

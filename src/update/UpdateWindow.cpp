@@ -56,10 +56,8 @@ UpdateWindow::UpdateWindow(UpdatePlan plan, const std::function<void()>& closeLo
         return;
     }
     download_ = std::make_unique<DownloadTask>(
-        PackageUrl(plan_.updateBase), plan_.files.Package(), [this](int kind, double value) {
-            QMetaObject::invokeMethod(
-                this, [this, kind, value] { OnDownloadEvent(kind, value); }, Qt::QueuedConnection);
-        });
+        PackageUrl(plan_.updateBase), plan_.files.Package(),
+        [this](int kind, double value) { OnDownloadEvent(kind, value); }, ui::CallbackOn(this));
 }
 
 UpdateWindow::~UpdateWindow() = default;

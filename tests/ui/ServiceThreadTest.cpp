@@ -68,13 +68,10 @@ TEST(ServiceThreadTest, ACallStartedDuringAnotherRunsWithoutWaitingForIt) {
         outerThread = std::this_thread::get_id();
         // A queued handler of the window that makes a call of its own while this one still
         // runs; this one goes on only once that one is over.
-        QMetaObject::invokeMethod(
-            qApp,
-            [&] {
-                innerThread = RunWithoutFreezing([] { return std::this_thread::get_id(); });
-                innerDone.Raise();
-            },
-            Qt::QueuedConnection);
+        PostToWindowThread([&] {
+            innerThread = RunWithoutFreezing([] { return std::this_thread::get_id(); });
+            innerDone.Raise();
+        });
         innerFinishedFirst = innerDone.WaitFor(seconds(20));
     });
     EXPECT_TRUE(innerFinishedFirst);
