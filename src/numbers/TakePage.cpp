@@ -1,4 +1,4 @@
-#include "numbers/NumberPageWiring.h"
+#include "numbers/TakePage.h"
 
 #include <QAction>
 #include <QCheckBox>
