@@ -47,7 +47,6 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
     };
     // The design's page 1 is empty.
     const PageLayout pages[] = {
-        {MainWindowDesign::kProjectListPage, "项目列表", design::BuildProjectListPage},
         {MainWindowDesign::kBlankPage, "", nullptr},
         {MainWindowDesign::kOwnDockingPage, "专属对接", design::BuildOwnDockingPage},
         {MainWindowDesign::kTakePage, "取号", design::BuildTakePage},

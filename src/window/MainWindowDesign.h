@@ -27,7 +27,6 @@ class ReportList;
 struct MainWindowDesign {
     // Pages of 高级选择夹1, by index.
     enum Page {
-        kProjectListPage = 0,
         kBlankPage = 1,
         kOwnDockingPage = 2,
         kTakePage = 3,
@@ -54,15 +53,6 @@ struct MainWindowDesign {
 
     QTabWidget* 高级选择夹1;
     ui::PartedStatusBar* 状态条1;
-
-    // Page 0: project catalogue.
-    ui::ReportList* 超级列表框_项目列表_收短信;
-    QLineEdit* 编辑框_项目列表_收短信_搜索项目;
-    QPushButton* 按钮_项目列表_收短信_搜索;
-    QPushButton* 按钮_项目列表_收短信_刷新;
-    QCheckBox* 选择框_已收藏项目列表;
-    QPushButton* 超级按钮1;
-    QProgressBar* 进度条1;
 
     // Page 2: own dockings.
     ui::ReportList* 超级列表框_专属列表;

@@ -22,12 +22,6 @@ QAction* MenuItem(QMenu* menu, const char* caption) {
 MainWindowMenus BuildMainWindowMenus(QWidget* window) {
     MainWindowMenus m;
 
-    m.短信收藏项目.menu = PopupMenu(window, "短信收藏项目");
-    m.短信收藏项目.收藏 = MenuItem(m.短信收藏项目.menu, "收藏(S)");
-
-    m.取消收藏项目.menu = PopupMenu(window, "取消收藏项目");
-    m.取消收藏项目.取消收藏 = MenuItem(m.取消收藏项目.menu, "取消收藏(A)");
-
     m.暂停对接.menu = PopupMenu(window, "暂停对接");
     m.暂停对接.复制对接码 = MenuItem(m.暂停对接.menu, "复制对接码");
     m.暂停对接.暂停对接 = MenuItem(m.暂停对接.menu, "暂停对接(Z)");

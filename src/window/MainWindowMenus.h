@@ -11,14 +11,6 @@ namespace lz {
 struct MainWindowMenus {
     struct {
         QMenu* menu;
-        QAction* 收藏;
-    } 短信收藏项目;
-    struct {
-        QMenu* menu;
-        QAction* 取消收藏;
-    } 取消收藏项目;
-    struct {
-        QMenu* menu;
         QAction* 复制对接码;
         QAction* 暂停对接;
         QAction* 删除对接;

@@ -103,22 +103,6 @@ PagedView PlacePagedView(QWidget* page, const PagedViewNames& n,
 
 }  // namespace
 
-void BuildProjectListPage(QWidget* page, MainWindowDesign& d) {
-    d.编辑框_项目列表_收短信_搜索项目 =
-        Edit(page, "编辑框_项目列表_收短信_搜索项目", "", QRect(78, 12, 220, 22));
-    CaptionFor(d.编辑框_项目列表_收短信_搜索项目, "搜索项目：", QRect(8, 12, 70, 22));
-    d.按钮_项目列表_收短信_搜索 = Button(page, "按钮_项目列表_收短信_搜索", "搜索", QRect(306, 9, 70, 27));
-    d.按钮_项目列表_收短信_刷新 = Button(page, "按钮_项目列表_收短信_刷新", "刷新(R)", QRect(382, 9, 70, 27));
-    d.选择框_已收藏项目列表 =
-        CheckBox(page, "选择框_已收藏项目列表", "查看已收藏项目列表", QRect(470, 12, 170, 22));
-    d.超级按钮1 = Button(page, "超级按钮1", "添加项目", QRect(900, 6, 110, 31));
-    d.超级列表框_项目列表_收短信 =
-        List(page, "超级列表框_项目列表_收短信",
-             {{"项目ID", 100}, {"名称", 400}, {"价格", 150}, {"类型", 120}, {"收藏", 200}},
-             QRect(4, 42, 1009, 434));
-    d.进度条1 = PageProgressBar(page, "进度条1");
-}
-
 void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d) {
     d.超级按钮_加入对接 = Button(page, "超级按钮_加入对接", "加入对接(A)", QRect(4, 6, 100, 31));
     d.超级按钮_删除对接 = Button(page, "超级按钮_删除对接", "删除对接(S)", QRect(110, 6, 100, 31));

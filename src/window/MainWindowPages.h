@@ -7,7 +7,6 @@ class QWidget;
 namespace lz::design {
 
 // One builder per page of 高级选择夹1; each places its page's controls and records them.
-void BuildProjectListPage(QWidget* page, MainWindowDesign& d);
 void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d);
 void BuildTakePage(QWidget* page, MainWindowDesign& d);
 void BuildSendPage(QWidget* page, MainWindowDesign& d);

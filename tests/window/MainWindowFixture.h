@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue/ProjectListPage.h"
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
 #include "support/LoggedInFixture.h"
 #include "support/ManualClock.h"
+#include "support/PageOf.h"
 #include "support/WaitUntil.h"
 #include "support/WindowPages.h"
 #include "ui/Controls.h"
@@ -48,6 +50,7 @@ protected:
 
     MainWindow& Window() { return *window_; }
     const MainWindowDesign& Design() { return window_->Design(); }
+    ProjectListPage& ProjectList() { return PageOf<ProjectListPage>(*window_); }
 
     void AddFavourites(std::initializer_list<const char*> ids) {
         sim_.WithState([ids](sim::SimState& state) {

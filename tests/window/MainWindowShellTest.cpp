@@ -277,7 +277,7 @@ TEST_F(WholeDesignTest, ToolbarPageButtonsSwitchThePageAndKeepTheFocus) {
     const auto catalogue = sim_.Requests("liebiao_xm");
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(catalogue[0].Value("ss"), "");
-    EXPECT_GT(Design().超级列表框_项目列表_收短信->RowCount(), 2000);
+    EXPECT_GT(ProjectList().超级列表框_项目列表_收短信->RowCount(), 2000);
 }
 
 TEST_F(ShellTest, KeyboardPageSwitchingReachesNoPage) {
@@ -420,10 +420,10 @@ class ProjectRowMenuTest : public MainWindowFixture, public ::testing::WithParam
 
 TEST_P(ProjectRowMenuTest, OpensOnlyForIdsFromOneThousand) {
     ActivateWithoutFavourites();
-    Window().ShowPage(MainWindowDesign::kProjectListPage);
-    ui::ReportList* list = Design().超级列表框_项目列表_收短信;
+    Window().ShowPage(&ProjectList());
+    ui::ReportList* list = ProjectList().超级列表框_项目列表_收短信;
     ui::ListAppendRow(list, {GetParam().id, "某项目", "1.00", "收短信", ""});
-    Design().选择框_已收藏项目列表->setChecked(GetParam().favouritesView);
+    ProjectList().选择框_已收藏项目列表->setChecked(GetParam().favouritesView);
     RightClick(list, 0);
     EXPECT_EQ(MenuName(OpenedMenu(Window())), GetParam().menu);
 }

@@ -42,7 +42,7 @@ struct PageRefresh {
 TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
     const MainWindowDesign& d = Design();
     const PageRefresh pages[] = {
-        {d.超级列表框_项目列表_收短信, "liebiao_xm"},
+        {ProjectList().超级列表框_项目列表_收短信, "liebiao_xm"},
         {d.超级列表框_专属列表, "yh_zs_lb"},
         {d.超级列表框_短信明细, "yh_mx"},
         {d.超级列表框_提现明细, "tx_mx"},
@@ -66,8 +66,8 @@ TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
 }
 
 TEST_F(ShortcutsTest, CaptionLettersAreMnemonics) {
-    Window().ShowPage(MainWindowDesign::kProjectListPage);
-    Design().编辑框_项目列表_收短信_搜索项目->setFocus();
+    Window().ShowPage(&ProjectList());
+    ProjectList().编辑框_项目列表_收短信_搜索项目->setFocus();
     const size_t before = sim_.Requests("liebiao_xm").size();
     // A mnemonic presses its button as a click does, a moment later.
     QueueKeyWith(&Window(), Qt::Key_R, Qt::AltModifier, QStringLiteral("r"));
