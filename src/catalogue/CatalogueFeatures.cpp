@@ -10,7 +10,6 @@ void InstallCatalogueFeatures(MainWindow& window) {
     MainWindow* w = &window;
     new ProjectListPage(window);
     WireProjectFavourites(window);
-    window.AddFirstActivationWorker([w] { FillTakeFavourites(*w); });
     window.AddFirstActivationWorker([w] { FillSendFavourites(*w); });
 }
 

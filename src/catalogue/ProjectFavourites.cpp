@@ -34,8 +34,7 @@ bool AddTakeProjects(QComboBox* projects, const Records& records) {
     return any;
 }
 
-void FinishTakeFill(MainWindow& window, bool anyProject, const char* placeholder) {
-    QComboBox* projects = window.Design().组合框_取号_项目列表;
+void FinishTakeFill(MainWindow& window, QComboBox* projects, bool anyProject, const char* placeholder) {
     if (!anyProject) ui::ComboAdd(projects, placeholder);
     ui::ComboSelect(projects, 0);
     window.EndBusySection();
@@ -73,14 +72,15 @@ void FinishSendFill(MainWindow& window, bool anyProject) {
 
 }  // namespace
 
-void FillTakeFavourites(MainWindow& window) {
-    QComboBox* projects = window.Design().组合框_取号_项目列表;
+void FillTakeFavourites(MainWindow& window, const TakeProjectControls& page) {
+    QComboBox* projects = page.projects;
     window.BeginBusySection();
     ui::Delay(300);
     ui::ComboClear(projects);
     const auto records =
         ProjectRecords(Call("xiangmu_ysc", {.wait = ui::WithoutFreezing}).text, kFavouritesMinFields);
-    FinishTakeFill(window, AddTakeProjects(projects, records | std::views::reverse), kNoTakeFavourites);
+    FinishTakeFill(window, projects, AddTakeProjects(projects, records | std::views::reverse),
+                   kNoTakeFavourites);
 }
 
 void FillSendFavourites(MainWindow& window) {
@@ -94,20 +94,19 @@ void FillSendFavourites(MainWindow& window) {
     FinishSendFill(window, AddSendProjects(window, records | std::views::reverse));
 }
 
-void SearchTakeProjects(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    const std::string keyword = RemoveSpaces(ui::EditText(d.编辑框1));
+void SearchTakeProjects(MainWindow& window, const TakeProjectControls& page) {
+    const std::string keyword = RemoveSpaces(ui::EditText(page.search));
     if (keyword.empty()) {
         ui::MessageBox::Info(kAskForKeyword, &window);
         return;
     }
-    ui::ComboClear(d.组合框_取号_项目列表);
+    ui::ComboClear(page.projects);
     window.BeginBusySection();
     ui::Delay(300);
     const auto records = ProjectRecords(
         Call("liebiao_xm", {.params = {{"lx", "1"}, {"ss", keyword}}, .wait = ui::WithoutFreezing}).text,
         kSearchMinFields);
-    FinishTakeFill(window, AddTakeProjects(d.组合框_取号_项目列表, records), kNoTakeMatches);
+    FinishTakeFill(window, page.projects, AddTakeProjects(page.projects, records), kNoTakeMatches);
 }
 
 void SearchSendProjects(MainWindow& window) {
@@ -130,11 +129,8 @@ void SearchSendProjects(MainWindow& window) {
 void WireProjectFavourites(MainWindow& window) {
     const MainWindowDesign& d = window.Design();
     MainWindow* w = &window;
-    QObject::connect(d.按钮_取号刷新, &QPushButton::clicked, w,
-                     [w] { w->StartWorker([w] { FillTakeFavourites(*w); }); });
     QObject::connect(d.按钮_发短信刷新, &QPushButton::clicked, w,
                      [w] { w->StartWorker([w] { FillSendFavourites(*w); }); });
-    QObject::connect(d.按钮, &QPushButton::clicked, w, [w] { SearchTakeProjects(*w); });
     QObject::connect(d.按钮4, &QPushButton::clicked, w, [w] { SearchSendProjects(*w); });
 }
 

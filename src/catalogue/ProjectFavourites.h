@@ -1,5 +1,8 @@
 #pragma once
 
+class QComboBox;
+class QLineEdit;
+
 namespace lz {
 
 class MainWindow;
@@ -7,11 +10,18 @@ class MainWindow;
 // The project drop-downs of the 取号 and 发短信 pages, with the sender numbers of the
 // send projects.
 
+// The controls of the page that offers the receive projects: its drop-down and the search
+// box beside it.
+struct TakeProjectControls {
+    QComboBox* projects;
+    QLineEdit* search;
+};
+
 // Worker threads: the user's favourites, newest last in the reply, listed newest first.
-void FillTakeFavourites(MainWindow& window);
+void FillTakeFavourites(MainWindow& window, const TakeProjectControls& page);
 void FillSendFavourites(MainWindow& window);
 // Window thread: catalogue matches of the page's search box, in reply order.
-void SearchTakeProjects(MainWindow& window);
+void SearchTakeProjects(MainWindow& window, const TakeProjectControls& page);
 void SearchSendProjects(MainWindow& window);
 
 void WireProjectFavourites(MainWindow& window);

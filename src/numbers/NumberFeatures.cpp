@@ -1,16 +1,11 @@
 #include "numbers/NumberFeatures.h"
 
-#include <QAction>
-
-#include "catalogue/TakeProject.h"
+#include "catalogue/ProjectFavourites.h"
 #include "numbers/AttributionWorker.h"
 #include "numbers/CodePollWorker.h"
-#include "numbers/NumberCopy.h"
 #include "numbers/RegionDropDowns.h"
 #include "numbers/TakePage.h"
-#include "ui/ReportList.h"
 #include "window/MainWindow.h"
-#include "window/RightClickMenus.h"
 
 namespace lz {
 namespace {
@@ -25,25 +20,18 @@ constexpr int kAttributionLoopStart = 4;
 void InstallNumberFeatures(MainWindow& window) {
     MainWindow* w = &window;
     const MainWindowDesign& d = window.Design();
-    const MainWindowMenus& m = d.menus;
-    WireNumberPage(window);
-    auto numberMenu = [&d, &m]() -> QMenu* {
-        return ReadTakeProject(d.组合框_取号_项目列表).AllowsMenu() ? m.取号功能.menu : nullptr;
-    };
-    WireRightClickMenu(window, d.超级列表框_取码_列表框, numberMenu);
-    // The list's keys: Ctrl+C copies as a double click does; Delete is the menu's 释放号码,
-    // offered where the menu is.
-    QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::CopyKeyPressed, w,
-                     [w] { CopyCodeOrNumber(*w); });
-    QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::DeleteKeyPressed, w, [numberMenu, &m] {
-        if (numberMenu()) m.取号功能.释放号码->trigger();
-    });
-    window.AddFirstActivationStep([&d] {
-        FillRegionDropDown(d.组合框_地区);
+    auto* page = new TakePage(window);
+    // The window opens on this page.
+    window.ShowPage(page);
+    window.AddFirstActivationStep([page, &d] {
+        FillRegionDropDown(page->组合框_地区);
         FillRegionDropDown(d.组合框_地区1);
+        page->TakeLoopFlag().Set("1");
     });
-    window.AddLoop(kCodePollLoopStart, [w] { CodePollWorker(*w); });
-    window.AddLoop(kAttributionLoopStart, [w] { AttributionWorker(*w); });
+    const TakeProjectControls favourites{page->组合框_取号_项目列表, page->编辑框1};
+    window.AddFirstActivationWorker([w, favourites] { FillTakeFavourites(*w, favourites); });
+    window.AddLoop(kCodePollLoopStart, [page] { CodePollWorker(*page); });
+    window.AddLoop(kAttributionLoopStart, [page] { AttributionWorker(*page); });
 }
 
 }  // namespace lz

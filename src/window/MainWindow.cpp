@@ -136,7 +136,6 @@ void MainWindow::FirstActivation() {
     WriteStatusBar();
     ui::LeavePageChoiceToTheProgram(design_.高级选择夹1);
     for (const std::function<void()>& step : firstActivationSteps_) step();
-    takeLoopFlag_.Set("1");
     design_.超级按钮_收短信->setFocus();
     StartBackgroundThreads();
 }
@@ -166,7 +165,6 @@ void MainWindow::WireToolbar() {
             for (const std::function<void()>& action : actions) action();
         });
     };
-    showPageFrom(d.超级按钮_收短信, MainWindowDesign::kTakePage);
     showPageFrom(d.超级按钮_发短信, MainWindowDesign::kSendPage);
     showPageFrom(d.超级按钮_专属对接, MainWindowDesign::kOwnDockingPage);
     showPageFrom(d.超级按钮_公开对接, MainWindowDesign::kPublicDockingPage);

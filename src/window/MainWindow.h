@@ -31,8 +31,6 @@ public:
     // Every control by its design name. Workers reach them only through ui/Controls.h.
     const MainWindowDesign& Design() const { return design_; }
 
-    // The loop flag of bulk takes: "1", or "2" while 不过滤已做号码 is ticked.
-    SharedText& TakeLoopFlag() { return takeLoopFlag_; }
     // The name fields (field 1) of the send projects in 组合框_发短信_项目列表, in drop-down
     // order, each followed by CR LF.
     SharedText& SendProjectLines() { return sendProjectLines_; }
@@ -102,7 +100,6 @@ private:
     QPointer<DeveloperApiWindow> developerHelp_;
     QPointer<QWidget> focusWhileDisabled_;
     int busySections_ = 0;  // window thread
-    SharedText takeLoopFlag_;
     SharedText sendProjectLines_;
     SharedText sendLoopFlag_{"1"};
     int findPosition_ = 0;

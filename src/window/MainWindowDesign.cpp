@@ -49,7 +49,6 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
     const PageLayout pages[] = {
         {MainWindowDesign::kBlankPage, "", nullptr},
         {MainWindowDesign::kOwnDockingPage, "专属对接", design::BuildOwnDockingPage},
-        {MainWindowDesign::kTakePage, "取号", design::BuildTakePage},
         {MainWindowDesign::kSendPage, "发短信", design::BuildSendPage},
         {MainWindowDesign::kSmsRecordPage, "短信明细", design::BuildSmsRecordPage},
         {MainWindowDesign::kWithdrawalRecordPage, "提现记录", design::BuildWithdrawalRecordPage},
@@ -61,7 +60,6 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
         if (layout.build) layout.build(page, d);
         PlacePage(d.高级选择夹1, layout.place, page, QString::fromUtf8(layout.title));
     }
-    d.高级选择夹1->setCurrentWidget(PageAtPlace(d.高级选择夹1, MainWindowDesign::kTakePage));
 }
 
 }  // namespace

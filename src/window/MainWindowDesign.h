@@ -29,7 +29,6 @@ struct MainWindowDesign {
     enum Page {
         kBlankPage = 1,
         kOwnDockingPage = 2,
-        kTakePage = 3,
         kSendPage = 4,
         kSmsRecordPage = 5,
         kWithdrawalRecordPage = 6,
@@ -68,25 +67,6 @@ struct MainWindowDesign {
     QPushButton* 按钮_加入对接;
     QPushButton* 按钮_加入对接取消;
     QProgressBar* 进度条3;
-
-    // Page 3: number taking.
-    ui::ReportList* 超级列表框_取码_列表框;
-    QComboBox* 组合框_取号_项目列表;
-    QLineEdit* 编辑框1;
-    QPushButton* 按钮;
-    QPushButton* 按钮_取号刷新;
-    QComboBox* 组合框_运营商;
-    QComboBox* 组合框_地区;
-    QComboBox* 组合框_卡型;
-    QLineEdit* 编辑框_取号_获取数量;
-    QPushButton* 按钮_取号_获取号码;
-    QLineEdit* 编辑框_取号_指定;
-    QPushButton* 按钮_取号_指定;
-    QCheckBox* 选择框_取号_不过滤;
-    QPushButton* 按钮_取号_全部加黑;
-    QPushButton* 按钮_取号全部释放;
-    QLabel* 透明标签_取号_状态提示;
-    QLabel* 标签_读取1;
 
     // Page 4: send SMS.
     QComboBox* 组合框_发短信_项目列表;

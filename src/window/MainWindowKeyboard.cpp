@@ -22,6 +22,10 @@ void AddRefreshKey(QWidget* page, std::function<void()> refresh) {
     QObject::connect(key, &QShortcut::activated, key, std::move(refresh));
 }
 
+QString MenuKeysText() {
+    return kMenuKeys;
+}
+
 void NameListWithMenu(ui::ReportList* list, const QString& name) {
     ui::NameControl(list, name, kMenuKeys + QStringLiteral("，F5刷新"));
 }
@@ -41,9 +45,6 @@ void NameMainWindowControls(const MainWindowDesign& d) {
     for (const NamedList& named : lists) NameListWithMenu(named.list, QString::fromUtf8(named.name));
     // The one list without a menu.
     ui::NameControl(d.超级列表框_推荐人明细, QStringLiteral("推荐人明细"), QStringLiteral("F5刷新"));
-    ui::NameControl(
-        d.超级列表框_取码_列表框, QStringLiteral("号码列表"),
-        QStringLiteral("回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，") + kMenuKeys);
 
     ui::NameControl(d.超级按钮_安全中心, QStringLiteral("安全中心"),
                     QStringLiteral("打开菜单：修改密码、个人信息、安全设置"));

@@ -25,16 +25,6 @@ struct MainWindowMenus {
     } 恢复对接;
     struct {
         QMenu* menu;
-        QAction* 复制手机号码;
-        QAction* 复制验证码;
-        QAction* 复制全部手机号码;
-        QAction* 复制短信内容;
-        QAction* 再次使用号码;
-        QAction* 释放号码;
-        QAction* 拉黑号码;
-    } 取号功能;
-    struct {
-        QMenu* menu;
         QAction* 修改密码;
         QAction* 个人信息;
         QAction* 安全设置;

@@ -148,46 +148,6 @@ void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d) {
     panel->hide();
 }
 
-void BuildTakePage(QWidget* page, MainWindowDesign& d) {
-    d.组合框_取号_项目列表 = DropDown(page, "组合框_取号_项目列表", kNoEntries, QRect(46, 10, 420, 24));
-    CaptionFor(d.组合框_取号_项目列表, "项目：", QRect(6, 11, 40, 22));
-    d.编辑框1 = Edit(page, "编辑框1", "", QRect(476, 11, 150, 22));
-    ui::NameControl(d.编辑框1, QStringLiteral("搜索项目"));
-    d.按钮 = Button(page, "按钮", "搜索", QRect(632, 9, 64, 27));
-    d.按钮_取号刷新 = Button(page, "按钮_取号刷新", "刷新", QRect(702, 9, 64, 27));
-
-    d.组合框_运营商 = DropDown(page, "组合框_运营商", kOperators, QRect(58, 42, 80, 24));
-    CaptionFor(d.组合框_运营商, "运营商：", QRect(6, 43, 52, 22));
-    d.组合框_地区 = DropDown(page, "组合框_地区", kNoEntries, QRect(186, 42, 90, 24));
-    CaptionFor(d.组合框_地区, "地区：", QRect(146, 43, 40, 22));
-    d.组合框_卡型 = DropDown(page, "组合框_卡型", kCardTypes, QRect(324, 42, 80, 24));
-    CaptionFor(d.组合框_卡型, "卡型：", QRect(284, 43, 40, 22));
-    d.编辑框_取号_获取数量 = Edit(page, "编辑框_取号_获取数量", "1", QRect(454, 43, 50, 22));
-    CaptionFor(d.编辑框_取号_获取数量, "数量：", QRect(414, 43, 40, 22));
-    d.按钮_取号_获取号码 = Button(page, "按钮_取号_获取号码", "获取手机号", QRect(510, 41, 90, 27));
-    d.编辑框_取号_指定 = Edit(page, "编辑框_取号_指定", "", QRect(612, 43, 130, 22));
-    ui::NameControl(d.编辑框_取号_指定, QStringLiteral("指定号码"), QStringLiteral("按指定取号取这个号码"));
-    d.按钮_取号_指定 = Button(page, "按钮_取号_指定", "指定取号", QRect(748, 41, 80, 27));
-    d.选择框_取号_不过滤 = CheckBox(page, "选择框_取号_不过滤", "不过滤已做号码", QRect(840, 43, 150, 22));
-
-    d.按钮_取号_全部加黑 = Button(page, "按钮_取号_全部加黑", "号码加黑", QRect(6, 73, 90, 27));
-    d.按钮_取号全部释放 = Button(page, "按钮_取号全部释放", "释放号码", QRect(102, 73, 90, 27));
-    d.透明标签_取号_状态提示 = Label(page, "透明标签_取号_状态提示", "", QRect(204, 75, 500, 22));
-
-    d.超级列表框_取码_列表框 = List(page, "超级列表框_取码_列表框",
-                                    {{"序号", 70},
-                                     {"手机号码", 120},
-                                     {"归属地", 130},
-                                     {"验证码", 100},
-                                     {"状态", 260},
-                                     {"短信内容", 300},
-                                     {"", 0},
-                                     {"", 0}},
-                                    QRect(4, 106, 1009, 370));
-    d.标签_读取1 = Label(page, "标签_读取1", "正在读取数据....", QRect(420, 240, 180, 22));
-    d.标签_读取1->hide();
-}
-
 void BuildSendPage(QWidget* page, MainWindowDesign& d) {
     d.组合框_发短信_项目列表 = DropDown(page, "组合框_发短信_项目列表", kNoEntries, QRect(78, 10, 420, 24));
     CaptionFor(d.组合框_发短信_项目列表, "项目：", QRect(8, 11, 70, 22));

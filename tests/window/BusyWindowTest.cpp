@@ -75,8 +75,9 @@ class OverlappingSectionsTest : public BusyWindowTest, public ::testing::WithPar
 public:
     void RunFillerWorker() {
         std::atomic<bool> done = false;
-        Window().StartWorker([this, &done] {
-            FillTakeFavourites(Window());
+        const TakeProjectControls take{Taking().组合框_取号_项目列表, Taking().编辑框1};
+        Window().StartWorker([this, take, &done] {
+            FillTakeFavourites(Window(), take);
             done = true;
         });
         ASSERT_TRUE(Settle([&done] { return done.load(); }));

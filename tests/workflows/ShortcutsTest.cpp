@@ -58,8 +58,8 @@ TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
         EXPECT_EQ(sim_.Requests(refresh.method).size(), before + 1) << refresh.method;
     }
     // The 取号 page has no refresh of its list: F5 sends nothing there.
-    Window().ShowPage(MainWindowDesign::kTakePage);
-    Design().超级列表框_取码_列表框->setFocus();
+    Window().ShowPage(&Taking());
+    Taking().超级列表框_取码_列表框->setFocus();
     sim_.ClearRequests();
     Press(&Window(), Qt::Key_F5);
     EXPECT_TRUE(sim_.Requests().empty());
