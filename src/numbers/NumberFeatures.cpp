@@ -28,8 +28,8 @@ void InstallNumberFeatures(MainWindow& window) {
         FillRegionDropDown(d.组合框_地区1);
         page->TakeLoopFlag().Set("1");
     });
-    const TakeProjectControls favourites{page->组合框_取号_项目列表, page->编辑框1};
-    window.AddFirstActivationWorker([w, favourites] { FillTakeFavourites(*w, favourites); });
+    window.AddFirstActivationWorker(
+        [w, favourites = page->ProjectControls()] { FillTakeFavourites(*w, favourites); });
     window.AddLoop(kCodePollLoopStart, [page] { CodePollWorker(*page); });
     window.AddLoop(kAttributionLoopStart, [page] { AttributionWorker(*page); });
 }

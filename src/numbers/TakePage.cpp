@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "catalogue/ProjectFavourites.h"
 #include "catalogue/TakeProject.h"
 #include "numbers/NumberCopy.h"
 #include "numbers/NumberRelease.h"
@@ -95,7 +94,7 @@ void TakePage::Wire() {
         connect(button, &QAbstractButton::clicked, this, action);
     };
     auto onItem = [this](QAction* item, auto action) { connect(item, &QAction::triggered, this, action); };
-    const TakeProjectControls favourites{组合框_取号_项目列表, 编辑框1};
+    const TakeProjectControls favourites = ProjectControls();
     MainWindow* w = &window_;
 
     onClick(按钮_取号刷新,

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "catalogue/ProjectFavourites.h"
 #include "window/SharedText.h"
 
 class QAction;
@@ -37,6 +38,8 @@ public:
     // The loop flag of bulk takes: "1" from the first activation on, or "2" while
     // 不过滤已做号码 is ticked.
     SharedText& TakeLoopFlag() { return takeLoopFlag_; }
+    // The favourite drop-down with its search box, for the fill and the search of favourites.
+    TakeProjectControls ProjectControls() const { return {组合框_取号_项目列表, 编辑框1}; }
 
     ui::ReportList* 超级列表框_取码_列表框;
     QComboBox* 组合框_取号_项目列表;

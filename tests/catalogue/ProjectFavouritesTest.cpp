@@ -24,7 +24,6 @@ protected:
     }
 
     QComboBox* TakeProjects() { return Taking().组合框_取号_项目列表; }
-    TakeProjectControls TakeControls() { return {TakeProjects(), Taking().编辑框1}; }
     QComboBox* SendProjects() { return Design().组合框_发短信_项目列表; }
     QComboBox* Senders() { return Design().组合框_发送号码; }
 
@@ -78,11 +77,11 @@ TEST_P(PlaceholderTest, NoUsableRecordGivesThePlaceholderAndNoMessage) {
     for (const char* method : {"xiangmu_ysc", "xiangmu_ysc", "liebiao_xm", "liebiao_xm"}) {
         sim_.ScriptReply(method, GetParam().reply);
     }
-    FillTakeFavourites(Window(), TakeControls());
+    FillTakeFavourites(Window(), Taking().ProjectControls());
     EXPECT_EQ(DropDownItems(TakeProjects()), Items{kNoTakeFavourites});
     FillSendFavourites(Window());
     EXPECT_EQ(DropDownItems(SendProjects()), Items{kNoSendProjects});
-    SearchTakeProjects(Window(), TakeControls());
+    SearchTakeProjects(Window(), Taking().ProjectControls());
     EXPECT_EQ(DropDownItems(TakeProjects()), Items{"未搜索到相关项目"});
     SearchSendProjects(Window());
     EXPECT_EQ(DropDownItems(SendProjects()), Items{kNoSendProjects});
@@ -113,7 +112,7 @@ TEST_F(ProjectFavouritesTest, TakeSearchListsReceiveProjectsInReplyOrder) {
 }
 
 TEST_F(ProjectFavouritesTest, DropDownSearchesTreatABoxOfSpacesAsEmpty) {
-    FillTakeFavourites(Window(), TakeControls());
+    FillTakeFavourites(Window(), Taking().ProjectControls());
     for (QLineEdit* box : {Taking().编辑框1, Design().编辑框3}) box->setText(" \u3000 ");
     Taking().按钮->click();
     Design().按钮4->click();

@@ -75,8 +75,7 @@ class OverlappingSectionsTest : public BusyWindowTest, public ::testing::WithPar
 public:
     void RunFillerWorker() {
         std::atomic<bool> done = false;
-        const TakeProjectControls take{Taking().组合框_取号_项目列表, Taking().编辑框1};
-        Window().StartWorker([this, take, &done] {
+        Window().StartWorker([this, take = Taking().ProjectControls(), &done] {
             FillTakeFavourites(Window(), take);
             done = true;
         });
