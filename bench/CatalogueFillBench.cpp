@@ -24,8 +24,10 @@
 #include <vector>
 
 #include "BenchWindow.h"
+#include "catalogue/ProjectListPage.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
+#include "support/PageOf.h"
 #include "support/SimClient.h"
 #include "support/WindowPages.h"
 #include "ui/MessageBox.h"
@@ -74,7 +76,7 @@ int WindowRun(QApplication& app) {
     window.show();
     Serve(2000);
     const lz::MainWindowDesign& d = window.Design();
-    lz::ui::ReportList* list = d.超级列表框_项目列表_收短信;
+    lz::ui::ReportList* list = lz::test::PageOf<lz::ProjectListPage>(window).超级列表框_项目列表_收短信;
     sim.WithState(
         [](lz::sim::SimState& state) { state.projects = lz::sim::BuildProjectCatalogue(kProjects); });
     Serve(200);

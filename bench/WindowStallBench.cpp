@@ -15,8 +15,10 @@
 
 #include "BenchWindow.h"
 #include "numbers/NumberList.h"
+#include "numbers/TakePage.h"
 #include "service/AccountState.h"
 #include "sim/Simulator.h"
+#include "support/PageOf.h"
 #include "support/SimClient.h"
 #include "support/WindowPages.h"
 #include "ui/Clock.h"
@@ -49,23 +51,24 @@ int main(int argc, char** argv) {
     window.show();
     Serve(2000);
     const lz::MainWindowDesign& d = window.Design();
-    lz::ui::ComboClear(d.组合框_取号_项目列表);
-    lz::ui::ComboAdd(d.组合框_取号_项目列表, "[1001]测试项目 - {价格}：1.50");
-    lz::ui::ComboSelect(d.组合框_取号_项目列表, 0);
+    lz::TakePage& takePage = lz::test::PageOf<lz::TakePage>(window);
+    lz::ui::ComboClear(takePage.组合框_取号_项目列表);
+    lz::ui::ComboAdd(takePage.组合框_取号_项目列表, "[1001]测试项目 - {价格}：1.50");
+    lz::ui::ComboSelect(takePage.组合框_取号_项目列表, 0);
 
     StallMeter meter;
     for (const size_t megabytes : {size_t{50}, size_t{5}}) {
         const size_t bytes = megabytes << 20;
 
         sim.ScriptRawReply("yh_qh", Refusal(bytes));
-        window.ShowPage(lz::MainWindowDesign::kTakePage);
-        lz::ui::SetEditText(d.编辑框_取号_指定, "13800000000");
-        const qint64 take = meter.Measure([&] { d.按钮_取号_指定->click(); });
+        window.ShowPage(&takePage);
+        lz::ui::SetEditText(takePage.编辑框_取号_指定, "13800000000");
+        const qint64 take = meter.Measure([&] { takePage.按钮_取号_指定->click(); });
 
         sim.ScriptRawReply("yh_qm", Refusal(bytes));
         sim.ClearRequests();
-        lz::ui::ListDeleteAll(d.超级列表框_取码_列表框);
-        lz::NumberList(d.超级列表框_取码_列表框).Add("13800000001", "1001", lz::ui::Now());
+        lz::ui::ListDeleteAll(takePage.超级列表框_取码_列表框);
+        lz::NumberList(takePage.超级列表框_取码_列表框).Add("13800000001", "1001", lz::ui::Now());
         // The poll asks within one pass (5 s), then the answer is written and painted.
         const qint64 poll = meter.Measure([&] {
             Serve(15000, [&] { return !sim.Requests("yh_qm").empty(); });

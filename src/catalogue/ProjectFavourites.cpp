@@ -34,8 +34,7 @@ bool AddTakeProjects(QComboBox* projects, const Records& records) {
     return any;
 }
 
-void FinishTakeFill(MainWindow& window, bool anyProject, const char* placeholder) {
-    QComboBox* projects = window.Design().组合框_取号_项目列表;
+void FinishTakeFill(MainWindow& window, QComboBox* projects, bool anyProject, const char* placeholder) {
     if (!anyProject) ui::ComboAdd(projects, placeholder);
     ui::ComboSelect(projects, 0);
     window.EndBusySection();
@@ -72,14 +71,15 @@ void FinishSendFill(MainWindow& window, const SendProjectControls& page, bool an
 
 }  // namespace
 
-void FillTakeFavourites(MainWindow& window) {
-    QComboBox* projects = window.Design().组合框_取号_项目列表;
+void FillTakeFavourites(MainWindow& window, const TakeProjectControls& page) {
+    QComboBox* projects = page.projects;
     window.BeginBusySection();
     ui::Delay(300);
     ui::ComboClear(projects);
     const auto records =
         ProjectRecords(Call("xiangmu_ysc", {.wait = ui::WithoutFreezing}).text, kFavouritesMinFields);
-    FinishTakeFill(window, AddTakeProjects(projects, records | std::views::reverse), kNoTakeFavourites);
+    FinishTakeFill(window, projects, AddTakeProjects(projects, records | std::views::reverse),
+                   kNoTakeFavourites);
 }
 
 void FillSendFavourites(MainWindow& window, const SendProjectControls& page) {
@@ -93,20 +93,19 @@ void FillSendFavourites(MainWindow& window, const SendProjectControls& page) {
     FinishSendFill(window, page, AddSendProjects(page, records | std::views::reverse));
 }
 
-void SearchTakeProjects(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    const std::string keyword = RemoveSpaces(ui::EditText(d.编辑框1));
+void SearchTakeProjects(MainWindow& window, const TakeProjectControls& page) {
+    const std::string keyword = RemoveSpaces(ui::EditText(page.search));
     if (keyword.empty()) {
         ui::MessageBox::Info(kAskForKeyword, &window);
         return;
     }
-    ui::ComboClear(d.组合框_取号_项目列表);
+    ui::ComboClear(page.projects);
     window.BeginBusySection();
     ui::Delay(300);
     const auto records = ProjectRecords(
         Call("liebiao_xm", {.params = {{"lx", "1"}, {"ss", keyword}}, .wait = ui::WithoutFreezing}).text,
         kSearchMinFields);
-    FinishTakeFill(window, AddTakeProjects(d.组合框_取号_项目列表, records), kNoTakeMatches);
+    FinishTakeFill(window, page.projects, AddTakeProjects(page.projects, records), kNoTakeMatches);
 }
 
 void SearchSendProjects(MainWindow& window, const SendProjectControls& page) {
@@ -123,14 +122,6 @@ void SearchSendProjects(MainWindow& window, const SendProjectControls& page) {
         Call("liebiao_xm", {.params = {{"lx", "1"}, {"ss", keyword}}, .wait = ui::WithoutFreezing}).text,
         kSearchMinFields);
     FinishSendFill(window, page, AddSendProjects(page, records));
-}
-
-void WireProjectFavourites(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    MainWindow* w = &window;
-    QObject::connect(d.按钮_取号刷新, &QPushButton::clicked, w,
-                     [w] { w->StartWorker([w] { FillTakeFavourites(*w); }); });
-    QObject::connect(d.按钮, &QPushButton::clicked, w, [w] { SearchTakeProjects(*w); });
 }
 
 }  // namespace lz

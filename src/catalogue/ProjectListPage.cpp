@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
+#include "catalogue/ApplyProjectWindow.h"
 #include "catalogue/ProjectRecords.h"
 #include "service/Call.h"
 #include "service/ServiceReply.h"
@@ -13,7 +16,11 @@
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "window/BusyIndication.h"
+#include "window/DesignWidgets.h"
 #include "window/MainWindow.h"
+#include "window/MainWindowKeyboard.h"
+#include "window/MainWindowMenus.h"
+#include "window/RightClickMenus.h"
 
 namespace lz {
 namespace {
@@ -44,49 +51,96 @@ std::vector<std::vector<std::string>> ProjectRows(const std::string& reply, List
     return rows;
 }
 
-void LoadProjectList(MainWindow& window, Listing listing, const std::string& method,
+void LoadProjectList(ProjectListPage& page, Listing listing, const std::string& method,
                      const ServiceParams& params) {
-    const MainWindowDesign& d = window.Design();
-    ui::ReportList* list = d.超级列表框_项目列表_收短信;
+    MainWindow& window = page.Window();
+    ui::ReportList* list = page.超级列表框_项目列表_收短信;
+    QProgressBar* bar = page.进度条1;
     ui::ListDeleteAll(list);
-    BeginBusy(window, d.进度条1);
+    BeginBusy(window, bar);
     // The reply is cut into rows where it was fetched, off the window thread: a catalogue
     // of tens of thousands of projects would hold the window still that long.
     std::vector<std::vector<std::string>> rows = ui::RunWithoutFreezing([&] {
         const std::string reply = Call(method, {.params = params}).text;
-        if (listing == Listing::Catalogue) ui::SetProgress(d.进度条1, kCatalogueDonePosition);
+        if (listing == Listing::Catalogue) ui::SetProgress(bar, kCatalogueDonePosition);
         return ProjectRows(reply, listing);
     });
     ui::ListAppendRows(list, std::move(rows));
-    EndBusy(window, d.进度条1);
+    EndBusy(window, bar);
 }
 
-void LoadCatalogue(MainWindow& window, const std::string& keyword) {
-    window.Design().选择框_已收藏项目列表->setChecked(false);
-    LoadProjectList(window, Listing::Catalogue, "liebiao_xm", {{"lx", "1"}, {"ss", keyword}});
+void LoadCatalogue(ProjectListPage& page, const std::string& keyword) {
+    page.选择框_已收藏项目列表->setChecked(false);
+    LoadProjectList(page, Listing::Catalogue, "liebiao_xm", {{"lx", "1"}, {"ss", keyword}});
 }
 
 }  // namespace
 
-void RefreshProjectList(MainWindow& window) {
-    LoadCatalogue(window, "");
+ProjectListPage::ProjectListPage(MainWindow& window) : window_(window) {
+    编辑框_项目列表_收短信_搜索项目 =
+        design::Edit(this, "编辑框_项目列表_收短信_搜索项目", "", QRect(78, 12, 220, 22));
+    design::CaptionFor(编辑框_项目列表_收短信_搜索项目, "搜索项目：", QRect(8, 12, 70, 22));
+    按钮_项目列表_收短信_搜索 =
+        design::Button(this, "按钮_项目列表_收短信_搜索", "搜索", QRect(306, 9, 70, 27));
+    按钮_项目列表_收短信_刷新 =
+        design::Button(this, "按钮_项目列表_收短信_刷新", "刷新(R)", QRect(382, 9, 70, 27));
+    选择框_已收藏项目列表 =
+        design::CheckBox(this, "选择框_已收藏项目列表", "查看已收藏项目列表", QRect(470, 12, 170, 22));
+    超级按钮1 = design::Button(this, "超级按钮1", "添加项目", QRect(900, 6, 110, 31));
+    超级列表框_项目列表_收短信 =
+        design::List(this, "超级列表框_项目列表_收短信",
+                     {{"项目ID", 100}, {"名称", 400}, {"价格", 150}, {"类型", 120}, {"收藏", 200}},
+                     QRect(4, 42, 1009, 434));
+    进度条1 = design::PageProgressBar(this, "进度条1");
+    短信收藏项目.menu = PopupMenu(this, "短信收藏项目");
+    短信收藏项目.收藏 = MenuItem(短信收藏项目.menu, "收藏(S)");
+    取消收藏项目.menu = PopupMenu(this, "取消收藏项目");
+    取消收藏项目.取消收藏 = MenuItem(取消收藏项目.menu, "取消收藏(A)");
+    window.AddPage(kPlace, this, QStringLiteral("项目列表"));
+
+    NameListWithMenu(超级列表框_项目列表_收短信, QStringLiteral("项目列表"));
+    AddRefreshKey(this, [this] { 按钮_项目列表_收短信_刷新->click(); });
+    WireRightClickMenu(window, 超级列表框_项目列表_收短信, [this]() -> QMenu* {
+        if (LeadingInteger(SelectedCell(超级列表框_项目列表_收短信, 0)) < kLowestProjectId) return nullptr;
+        return ui::IsChecked(选择框_已收藏项目列表) ? 取消收藏项目.menu : 短信收藏项目.menu;
+    });
+    connect(按钮_项目列表_收短信_刷新, &QPushButton::clicked, this, [this] { RefreshProjectList(*this); });
+    connect(按钮_项目列表_收短信_搜索, &QPushButton::clicked, this, [this] { SearchProjectList(*this); });
+    connect(选择框_已收藏项目列表, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (ticked) {
+            ShowFavouriteProjects(*this);
+        } else {
+            RefreshProjectList(*this);
+        }
+    });
+    connect(短信收藏项目.收藏, &QAction::triggered, this, [this] { AddFavouriteProject(*this); });
+    connect(取消收藏项目.取消收藏, &QAction::triggered, this, [this] { RemoveFavouriteProject(*this); });
+    connect(超级按钮1, &QPushButton::clicked, this, [this] {
+        ApplyProjectWindow apply(&Window());
+        apply.exec();
+    });
+    window.AddPageButton(window.Design().超级按钮_项目列表, this, [this] { RefreshProjectList(*this); });
 }
 
-void SearchProjectList(MainWindow& window) {
-    const std::string keyword = ui::EditText(window.Design().编辑框_项目列表_收短信_搜索项目);
+void RefreshProjectList(ProjectListPage& page) {
+    LoadCatalogue(page, "");
+}
+
+void SearchProjectList(ProjectListPage& page) {
+    const std::string keyword = ui::EditText(page.编辑框_项目列表_收短信_搜索项目);
     if (keyword.empty()) {
-        ui::MessageBox::Info("请输入搜索内容", &window);
+        ui::MessageBox::Info("请输入搜索内容", &page.Window());
         return;
     }
-    LoadCatalogue(window, keyword);
+    LoadCatalogue(page, keyword);
 }
 
-void ShowFavouriteProjects(MainWindow& window) {
-    LoadProjectList(window, Listing::Favourites, "xiangmu_ysc", {});
+void ShowFavouriteProjects(ProjectListPage& page) {
+    LoadProjectList(page, Listing::Favourites, "xiangmu_ysc", {});
 }
 
-void AddFavouriteProject(MainWindow& window) {
-    ui::ReportList* list = window.Design().超级列表框_项目列表_收短信;
+void AddFavouriteProject(ProjectListPage& page) {
+    ui::ReportList* list = page.超级列表框_项目列表_收短信;
     const int row = ui::ListSelectedRow(list);
     const std::string project =
         ui::ListCell(list, row, 0) + "#c-" + ui::ListCell(list, row, 1) + "#c-" + ui::ListCell(list, row, 2);
@@ -96,40 +150,22 @@ void AddFavouriteProject(MainWindow& window) {
     if (ServiceReply::IsSuccess(reply)) {
         ui::ListSetCell(list, row, 4, kFavouriteMark);
     } else {
-        ui::MessageBox::Info(reply, &window);
+        ui::MessageBox::Info(reply, &page.Window());
     }
 }
 
-void RemoveFavouriteProject(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    ui::ReportList* list = d.超级列表框_项目列表_收短信;
+void RemoveFavouriteProject(ProjectListPage& page) {
+    ui::ReportList* list = page.超级列表框_项目列表_收短信;
     const int row = ui::ListSelectedRow(list);
     const std::string id = ui::ListCell(list, row, 0);
     if (LeadingInteger(id) < kLowestProjectId) return;
 
-    BeginBusy(window, d.进度条1);
+    BeginBusy(page.Window(), page.进度条1);
     // A refusal leaves the row where it is, without a word.
     if (ServiceReply::IsSuccess(
             Call("xiangmu_qxsc", {.params = {{"id", id}}, .wait = ui::WithoutFreezing}).text))
         ui::ListDeleteRow(list, row);
-    EndBusy(window, d.进度条1);
-}
-
-void WireProjectListPage(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    MainWindow* w = &window;
-    QObject::connect(d.按钮_项目列表_收短信_刷新, &QPushButton::clicked, w, [w] { RefreshProjectList(*w); });
-    QObject::connect(d.按钮_项目列表_收短信_搜索, &QPushButton::clicked, w, [w] { SearchProjectList(*w); });
-    QObject::connect(d.选择框_已收藏项目列表, &QCheckBox::clicked, w, [w](bool ticked) {
-        if (ticked) {
-            ShowFavouriteProjects(*w);
-        } else {
-            RefreshProjectList(*w);
-        }
-    });
-    QObject::connect(d.menus.短信收藏项目.收藏, &QAction::triggered, w, [w] { AddFavouriteProject(*w); });
-    QObject::connect(d.menus.取消收藏项目.取消收藏, &QAction::triggered, w,
-                     [w] { RemoveFavouriteProject(*w); });
+    EndBusy(page.Window(), page.进度条1);
 }
 
 }  // namespace lz

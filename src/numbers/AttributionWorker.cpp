@@ -5,10 +5,10 @@
 #include "net/HttpRequest.h"
 #include "numbers/NumberList.h"
 #include "numbers/NumberRegion.h"
+#include "numbers/TakePage.h"
 #include "text/PatternMatcher.h"
 #include "ui/Clock.h"
 #include "ui/Worker.h"
-#include "window/MainWindow.h"
 
 namespace lz {
 namespace {
@@ -17,8 +17,8 @@ constexpr int kPauseBetweenPassesMs = 500;
 
 }  // namespace
 
-void AttributionWorker(MainWindow& window) {
-    NumberList numbers(window.Design().超级列表框_取码_列表框);
+void AttributionWorker(TakePage& page) {
+    NumberList numbers(page.超级列表框_取码_列表框);
     HttpRequest request;
     PatternMatcher matcher;
     while (!ui::StopRequested()) {

@@ -8,6 +8,7 @@
 #include "numbers/CodeNotification.h"
 #include "numbers/NotificationSound.h"
 #include "numbers/NumberList.h"
+#include "numbers/TakePage.h"
 #include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
@@ -15,8 +16,6 @@
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/Worker.h"
-#include "window/MainWindow.h"
-#include "window/MainWindowDesign.h"
 
 namespace lz {
 namespace {
@@ -29,8 +28,8 @@ constexpr const char* kCodePattern = "[0-9][0-9]{0,}";
 
 class CodePoll {
 public:
-    explicit CodePoll(const MainWindowDesign& d)
-        : favourites_(d.组合框_取号_项目列表), numbers_(d.超级列表框_取码_列表框) {}
+    explicit CodePoll(const TakePage& page)
+        : favourites_(page.组合框_取号_项目列表), numbers_(page.超级列表框_取码_列表框) {}
 
     void Run() {
         while (!ui::StopRequested()) {
@@ -116,8 +115,8 @@ private:
 
 }  // namespace
 
-void CodePollWorker(MainWindow& window) {
-    CodePoll(window.Design()).Run();
+void CodePollWorker(TakePage& page) {
+    CodePoll(page).Run();
 }
 
 }  // namespace lz

@@ -2,38 +2,38 @@
 
 #include "catalogue/TakeProject.h"
 #include "numbers/NumberRow.h"
+#include "numbers/TakePage.h"
 #include "ui/Controls.h"
-#include "window/MainWindow.h"
 
 namespace lz {
 namespace {
 
-std::string SelectedCell(MainWindow& window, int column) {
-    ui::ReportList* list = window.Design().超级列表框_取码_列表框;
+std::string SelectedCell(TakePage& page, int column) {
+    ui::ReportList* list = page.超级列表框_取码_列表框;
     return ui::ListCell(list, ui::ListSelectedRow(list), column);
 }
 
-void CopySelectedCell(MainWindow& window, int column) {
-    if (!ReadTakeProject(window.Design().组合框_取号_项目列表).AllowsMenu()) return;
-    ui::SetClipboardText(SelectedCell(window, column));
+void CopySelectedCell(TakePage& page, int column) {
+    if (!ReadTakeProject(page.组合框_取号_项目列表).AllowsMenu()) return;
+    ui::SetClipboardText(SelectedCell(page, column));
 }
 
 }  // namespace
 
-void CopySelectedNumber(MainWindow& window) {
-    CopySelectedCell(window, NumberRow::kNumber);
+void CopySelectedNumber(TakePage& page) {
+    CopySelectedCell(page, NumberRow::kNumber);
 }
 
-void CopySelectedCode(MainWindow& window) {
-    CopySelectedCell(window, NumberRow::kCode);
+void CopySelectedCode(TakePage& page) {
+    CopySelectedCell(page, NumberRow::kCode);
 }
 
-void CopySelectedSms(MainWindow& window) {
-    CopySelectedCell(window, NumberRow::kSms);
+void CopySelectedSms(TakePage& page) {
+    CopySelectedCell(page, NumberRow::kSms);
 }
 
-void CopyAllNumbers(MainWindow& window) {
-    ui::ReportList* list = window.Design().超级列表框_取码_列表框;
+void CopyAllNumbers(TakePage& page) {
+    ui::ReportList* list = page.超级列表框_取码_列表框;
     std::string numbers;
     const int rows = ui::ListRowCount(list);
     for (int row = 0; row < rows; ++row) {
@@ -43,9 +43,9 @@ void CopyAllNumbers(MainWindow& window) {
     if (!numbers.empty()) ui::SetClipboardText(numbers);
 }
 
-void CopyCodeOrNumber(MainWindow& window) {
-    const std::string code = SelectedCell(window, NumberRow::kCode);
-    ui::SetClipboardText(code.empty() ? SelectedCell(window, NumberRow::kNumber) : code);
+void CopyCodeOrNumber(TakePage& page) {
+    const std::string code = SelectedCell(page, NumberRow::kCode);
+    ui::SetClipboardText(code.empty() ? SelectedCell(page, NumberRow::kNumber) : code);
 }
 
 }  // namespace lz

@@ -1,16 +1,11 @@
 #include "numbers/NumberFeatures.h"
 
-#include <QAction>
-
-#include "catalogue/TakeProject.h"
+#include "catalogue/ProjectFavourites.h"
 #include "numbers/AttributionWorker.h"
 #include "numbers/CodePollWorker.h"
-#include "numbers/NumberCopy.h"
-#include "numbers/NumberPageWiring.h"
 #include "numbers/RegionDropDowns.h"
-#include "ui/ReportList.h"
+#include "numbers/TakePage.h"
 #include "window/MainWindow.h"
-#include "window/RightClickMenus.h"
 
 namespace lz {
 namespace {
@@ -24,23 +19,17 @@ constexpr int kAttributionLoopStart = 4;
 
 void InstallNumberFeatures(MainWindow& window) {
     MainWindow* w = &window;
-    const MainWindowDesign& d = window.Design();
-    const MainWindowMenus& m = d.menus;
-    WireNumberPage(window);
-    auto numberMenu = [&d, &m]() -> QMenu* {
-        return ReadTakeProject(d.组合框_取号_项目列表).AllowsMenu() ? m.取号功能.menu : nullptr;
-    };
-    WireRightClickMenu(window, d.超级列表框_取码_列表框, numberMenu);
-    // The list's keys: Ctrl+C copies as a double click does; Delete is the menu's 释放号码,
-    // offered where the menu is.
-    QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::CopyKeyPressed, w,
-                     [w] { CopyCodeOrNumber(*w); });
-    QObject::connect(d.超级列表框_取码_列表框, &ui::ReportList::DeleteKeyPressed, w, [numberMenu, &m] {
-        if (numberMenu()) m.取号功能.释放号码->trigger();
+    auto* page = new TakePage(window);
+    // The window opens on this page.
+    window.ShowPage(page);
+    window.AddFirstActivationStep([page] {
+        FillRegionDropDown(page->组合框_地区);
+        page->TakeLoopFlag().Set("1");
     });
-    window.AddFirstActivationStep([&d] { FillRegionDropDown(d.组合框_地区); });
-    window.AddLoop(kCodePollLoopStart, [w] { CodePollWorker(*w); });
-    window.AddLoop(kAttributionLoopStart, [w] { AttributionWorker(*w); });
+    window.AddFirstActivationWorker(
+        [w, favourites = page->ProjectControls()] { FillTakeFavourites(*w, favourites); });
+    window.AddLoop(kCodePollLoopStart, [page] { CodePollWorker(*page); });
+    window.AddLoop(kAttributionLoopStart, [page] { AttributionWorker(*page); });
 }
 
 }  // namespace lz

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "numbers/NumberList.h"
+#include "numbers/TakePage.h"
 #include "service/Call.h"
 #include "ui/AsyncTask.h"
 #include "ui/Clock.h"
@@ -25,11 +26,11 @@ void Dispose(const NumberDisposal& disposal, const std::string& projectId, const
 
 }  // namespace
 
-void DisposeSelectedNumber(MainWindow& window, const NumberDisposal& disposal) {
-    NumberList numbers(window.Design().超级列表框_取码_列表框);
+void DisposeSelectedNumber(TakePage& page, const NumberDisposal& disposal) {
+    NumberList numbers(page.超级列表框_取码_列表框);
     // The row the user chose the item on, whatever the list does while the question is open.
     const std::optional<TakeId> chosen = numbers.SelectedTake();
-    if (!ui::MessageBox::Confirm(std::string(disposal.question), &window)) return;
+    if (!ui::MessageBox::Confirm(std::string(disposal.question), &page.Window())) return;
     if (!chosen) {
         // No row chosen: the platform is asked about no number, and no row goes.
         Dispose(disposal, "", "");
@@ -42,16 +43,16 @@ void DisposeSelectedNumber(MainWindow& window, const NumberDisposal& disposal) {
     numbers.Remove({*chosen});
 }
 
-void DisposeAllNumbers(MainWindow& window, const NumberDisposal& disposal) {
-    if (!ui::MessageBox::Confirm(std::string(disposal.question), &window)) return;
-    SetTakeButtonsEnabled(window, false);
-    EmptyNumberList(window, disposal);
-    SetTakeButtonsEnabled(window, true);
+void DisposeAllNumbers(TakePage& page, const NumberDisposal& disposal) {
+    if (!ui::MessageBox::Confirm(std::string(disposal.question), &page.Window())) return;
+    SetTakeButtonsEnabled(page, false);
+    EmptyNumberList(page, disposal);
+    SetTakeButtonsEnabled(page, true);
 }
 
-void EmptyNumberList(MainWindow& window, const NumberDisposal& disposal) {
-    NumberList numbers(window.Design().超级列表框_取码_列表框);
-    ui::SetLabelText(window.Design().透明标签_取号_状态提示, kEmptyingText);
+void EmptyNumberList(TakePage& page, const NumberDisposal& disposal) {
+    NumberList numbers(page.超级列表框_取码_列表框);
+    ui::SetLabelText(page.透明标签_取号_状态提示, kEmptyingText);
     // The numbers listed now, each sent back once. One the user releases or takes again
     // during the pauses is theirs: it is neither sent again nor removed here.
     std::vector<TakeId> sentBack;
@@ -63,14 +64,14 @@ void EmptyNumberList(MainWindow& window, const NumberDisposal& disposal) {
         ui::Delay(kPauseBetweenNumbersMs);
     }
     numbers.Remove(sentBack);
-    ui::SetLabelText(window.Design().透明标签_取号_状态提示, "");
+    ui::SetLabelText(page.透明标签_取号_状态提示, "");
 }
 
-void SetTakeButtonsEnabled(MainWindow& window, bool enabled) {
-    ui::SetControlEnabled(window.Design().按钮_取号_获取号码, enabled);
-    ui::SetControlEnabled(window.Design().按钮_取号_指定, enabled);
-    ui::SetControlEnabled(window.Design().按钮_取号_全部加黑, enabled);
-    ui::SetControlEnabled(window.Design().按钮_取号全部释放, enabled);
+void SetTakeButtonsEnabled(TakePage& page, bool enabled) {
+    ui::SetControlEnabled(page.按钮_取号_获取号码, enabled);
+    ui::SetControlEnabled(page.按钮_取号_指定, enabled);
+    ui::SetControlEnabled(page.按钮_取号_全部加黑, enabled);
+    ui::SetControlEnabled(page.按钮_取号全部释放, enabled);
 }
 
 }  // namespace lz

@@ -4,7 +4,7 @@
 
 namespace lz {
 
-class MainWindow;
+class TakePage;
 
 // Giving numbers back (yh_sf) or blacklisting them (yh_lh). Every number goes under the
 // project ID it was taken for (its row's column 7), and rows are removed whatever the
@@ -20,18 +20,18 @@ inline constexpr NumberDisposal kBlacklist{"yh_lh", "拉黑号码"};
 
 // The row selected when the item is chosen, after the confirmation (menu items 释放号码 and
 // 拉黑号码); nothing is sent for a number already on its way back.
-void DisposeSelectedNumber(MainWindow& window, const NumberDisposal& disposal);
+void DisposeSelectedNumber(TakePage& page, const NumberDisposal& disposal);
 
 // Every row, after the confirmation and with the take buttons disabled meanwhile (buttons
 // 释放号码 and 号码加黑).
-void DisposeAllNumbers(MainWindow& window, const NumberDisposal& disposal);
+void DisposeAllNumbers(TakePage& page, const NumberDisposal& disposal);
 
 // Every number listed when it starts, without asking, on the caller's thread, 200 ms apart,
 // with the progress label shown meanwhile; the list ends without them. Every take starts
 // with this.
-void EmptyNumberList(MainWindow& window, const NumberDisposal& disposal);
+void EmptyNumberList(TakePage& page, const NumberDisposal& disposal);
 
 // The four take buttons go on and off together.
-void SetTakeButtonsEnabled(MainWindow& window, bool enabled);
+void SetTakeButtonsEnabled(TakePage& page, bool enabled);
 
 }  // namespace lz

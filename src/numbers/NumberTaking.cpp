@@ -7,6 +7,7 @@
 #include "numbers/NumberList.h"
 #include "numbers/NumberRelease.h"
 #include "numbers/TakeFilters.h"
+#include "numbers/TakePage.h"
 #include "service/Call.h"
 #include "service/ServiceReply.h"
 #include "service/TextOps.h"
@@ -28,8 +29,8 @@ bool IsTaken(const std::vector<std::string>& fields) {
     return fields.size() >= 2 && ServiceReply::IsStatusOk(fields);
 }
 
-void AddNumberRow(MainWindow& window, const std::string& number, const std::string& projectId) {
-    NumberList(window.Design().超级列表框_取码_列表框).Add(number, projectId, ui::Now());
+void AddNumberRow(TakePage& page, const std::string& number, const std::string& projectId) {
+    NumberList(page.超级列表框_取码_列表框).Add(number, projectId, ui::Now());
 }
 
 // A take's reply; none for a take that got no answer (an error page least of all), which
@@ -39,71 +40,68 @@ std::string TakeReply(const ServiceParams& params) {
     return answer.Answered() ? answer.text : std::string();
 }
 
-void ShowTakeFailure(MainWindow& window, const std::string& reply) {
-    ui::MessageBox::Info(ServiceReply::FailureText(reply), &window);
+void ShowTakeFailure(TakePage& page, const std::string& reply) {
+    ui::MessageBox::Info(ServiceReply::FailureText(reply), &page.Window());
 }
 
 }  // namespace
 
-void TakeNumbersWorker(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    const long long count = LeadingInteger(ui::EditText(d.编辑框_取号_获取数量));
+void TakeNumbersWorker(TakePage& page) {
+    const long long count = LeadingInteger(ui::EditText(page.编辑框_取号_获取数量));
     if (count > kMaxNumbersPerTake) {
-        ui::MessageBox::Info("一次最多只能取10个号码", &window);
+        ui::MessageBox::Info("一次最多只能取10个号码", &page.Window());
         return;
     }
 
-    SetTakeButtonsEnabled(window, false);
-    const TakeProject project = ReadTakeProject(d.组合框_取号_项目列表);
+    SetTakeButtonsEnabled(page, false);
+    const TakeProject project = ReadTakeProject(page.组合框_取号_项目列表);
     if (project.AllowsTaking()) {
-        EmptyNumberList(window, kRelease);
-        ui::SetEditText(d.编辑框_取号_指定, "");
-        const TakeFilters filters = ReadTakeFilters(d.组合框_运营商, d.组合框_地区, d.组合框_卡型);
+        EmptyNumberList(page, kRelease);
+        ui::SetEditText(page.编辑框_取号_指定, "");
+        const TakeFilters filters = ReadTakeFilters(page.组合框_运营商, page.组合框_地区, page.组合框_卡型);
         for (long long attempt = 0; attempt < count && !ui::StopRequested(); ++attempt) {
             // The check box stays usable during a run: each attempt sends the flag it shows now.
             const std::string reply = TakeReply({{"id", project.idText},
                                                  {"operator", filters.operatorFilter},
                                                  {"region", filters.region},
                                                  {"card", filters.card},
-                                                 {"loop", window.TakeLoopFlag().Get()}});
+                                                 {"loop", page.TakeLoopFlag().Get()}});
             const std::vector<std::string> fields = ServiceReply::Fields(reply);
             if (IsTaken(fields)) {
-                AddNumberRow(window, fields[1], project.idText);
-            } else if (!fields.empty() && ui::ListRowCount(d.超级列表框_取码_列表框) == 0) {
+                AddNumberRow(page, fields[1], project.idText);
+            } else if (!fields.empty() && ui::ListRowCount(page.超级列表框_取码_列表框) == 0) {
                 // Refused before anything was taken: say why and stop. Later refusals are
                 // silent and the run goes on.
-                ShowTakeFailure(window, reply);
+                ShowTakeFailure(page, reply);
                 break;
             }
             ui::Delay(kPauseAfterTakeMs);
         }
     }
-    SetTakeButtonsEnabled(window, true);
+    SetTakeButtonsEnabled(page, true);
 }
 
-void TakeSpecifiedNumber(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    SetTakeButtonsEnabled(window, false);
-    const TakeProject project = ReadTakeProject(d.组合框_取号_项目列表);
-    const std::string wanted = ui::EditText(d.编辑框_取号_指定);
+void TakeSpecifiedNumber(TakePage& page) {
+    SetTakeButtonsEnabled(page, false);
+    const TakeProject project = ReadTakeProject(page.组合框_取号_项目列表);
+    const std::string wanted = ui::EditText(page.编辑框_取号_指定);
     if (project.AllowsTaking() && !wanted.empty()) {
-        EmptyNumberList(window, kRelease);
+        EmptyNumberList(page, kRelease);
         const std::string reply = TakeReply({{"id", project.idText}, {"phone", wanted}});
         const std::vector<std::string> fields = ServiceReply::Fields(reply);
         if (IsTaken(fields)) {
-            AddNumberRow(window, fields[1], project.idText);
+            AddNumberRow(page, fields[1], project.idText);
         } else if (!fields.empty()) {
-            ShowTakeFailure(window, reply);
+            ShowTakeFailure(page, reply);
         }
     }
-    SetTakeButtonsEnabled(window, true);
+    SetTakeButtonsEnabled(page, true);
 }
 
-void ReuseNumber(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    const TakeProject project = ReadTakeProject(d.组合框_取号_项目列表);
+void ReuseNumber(TakePage& page) {
+    const TakeProject project = ReadTakeProject(page.组合框_取号_项目列表);
     if (!project.AllowsTaking()) return;
-    NumberList numbers(d.超级列表框_取码_列表框);
+    NumberList numbers(page.超级列表框_取码_列表框);
     const std::optional<TakeId> chosen = numbers.SelectedTake();
     // The row stays out of every other hand while its number is asked for again: a release
     // running meanwhile neither sends it back nor removes it, and no answer for its earlier
@@ -115,20 +113,20 @@ void ReuseNumber(MainWindow& window) {
         return;
     }
 
-    window.BeginBusySection();
+    page.Window().BeginBusySection();
     const std::string reply = TakeReply({{"id", project.idText}, {"phone", number->number}});
     const std::vector<std::string> fields = ServiceReply::Fields(reply);
     if (IsTaken(fields)) {
         numbers.Renew(*chosen, fields[1], ui::Now());
     } else {
         numbers.PutBack(*chosen);
-        ShowTakeFailure(window, reply);
+        ShowTakeFailure(page, reply);
     }
-    window.EndBusySection();
+    page.Window().EndBusySection();
 }
 
-void UpdateTakeLoopFlag(MainWindow& window) {
-    window.TakeLoopFlag().Set(ui::IsChecked(window.Design().选择框_取号_不过滤) ? "2" : "1");
+void UpdateTakeLoopFlag(TakePage& page) {
+    page.TakeLoopFlag().Set(ui::IsChecked(page.选择框_取号_不过滤) ? "2" : "1");
 }
 
 }  // namespace lz

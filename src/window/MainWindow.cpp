@@ -136,7 +136,6 @@ void MainWindow::FirstActivation() {
     WriteStatusBar();
     ui::LeavePageChoiceToTheProgram(design_.高级选择夹1);
     for (const std::function<void()>& step : firstActivationSteps_) step();
-    takeLoopFlag_.Set("1");
     design_.超级按钮_收短信->setFocus();
     StartBackgroundThreads();
 }
@@ -166,10 +165,8 @@ void MainWindow::WireToolbar() {
             for (const std::function<void()>& action : actions) action();
         });
     };
-    showPageFrom(d.超级按钮_收短信, MainWindowDesign::kTakePage);
     showPageFrom(d.超级按钮_专属对接, MainWindowDesign::kOwnDockingPage);
     showPageFrom(d.超级按钮_公开对接, MainWindowDesign::kPublicDockingPage);
-    showPageFrom(d.超级按钮_项目列表, MainWindowDesign::kProjectListPage);
     connect(d.超级按钮_安全中心, &QPushButton::clicked, this,
             [this] { ui::PopupMenuUnder(design_.menus.安全中心.menu, design_.超级按钮_安全中心); });
     connect(d.超级按钮_启动服务5, &QPushButton::clicked, this,

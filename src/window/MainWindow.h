@@ -31,8 +31,6 @@ public:
     // Every control by its design name. Workers reach them only through ui/Controls.h.
     const MainWindowDesign& Design() const { return design_; }
 
-    // The loop flag of bulk takes: "1", or "2" while 不过滤已做号码 is ticked.
-    SharedText& TakeLoopFlag() { return takeLoopFlag_; }
     // The row of the last keyword-find hit, shared by both docking pages (window thread).
     int& FindPosition() { return findPosition_; }
 
@@ -97,7 +95,6 @@ private:
     QPointer<DeveloperApiWindow> developerHelp_;
     QPointer<QWidget> focusWhileDisabled_;
     int busySections_ = 0;  // window thread
-    SharedText takeLoopFlag_;
     int findPosition_ = 0;
     bool activated_ = false;
     std::multimap<int, std::function<void()>> loopBodies_;

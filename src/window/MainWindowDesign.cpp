@@ -47,10 +47,8 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
     };
     // The design's page 1 is empty.
     const PageLayout pages[] = {
-        {MainWindowDesign::kProjectListPage, "项目列表", design::BuildProjectListPage},
         {MainWindowDesign::kBlankPage, "", nullptr},
         {MainWindowDesign::kOwnDockingPage, "专属对接", design::BuildOwnDockingPage},
-        {MainWindowDesign::kTakePage, "取号", design::BuildTakePage},
         {MainWindowDesign::kSmsRecordPage, "短信明细", design::BuildSmsRecordPage},
         {MainWindowDesign::kWithdrawalRecordPage, "提现记录", design::BuildWithdrawalRecordPage},
         {MainWindowDesign::kReferralRecordPage, "推荐人明细", design::BuildReferralRecordPage},
@@ -61,7 +59,6 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
         if (layout.build) layout.build(page, d);
         PlacePage(d.高级选择夹1, layout.place, page, QString::fromUtf8(layout.title));
     }
-    d.高级选择夹1->setCurrentWidget(PageAtPlace(d.高级选择夹1, MainWindowDesign::kTakePage));
 }
 
 }  // namespace

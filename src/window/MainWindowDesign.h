@@ -26,10 +26,8 @@ class ReportList;
 struct MainWindowDesign {
     // Pages of 高级选择夹1, by index.
     enum Page {
-        kProjectListPage = 0,
         kBlankPage = 1,
         kOwnDockingPage = 2,
-        kTakePage = 3,
         kSmsRecordPage = 5,
         kWithdrawalRecordPage = 6,
         kReferralRecordPage = 7,
@@ -53,15 +51,6 @@ struct MainWindowDesign {
     QTabWidget* 高级选择夹1;
     ui::PartedStatusBar* 状态条1;
 
-    // Page 0: project catalogue.
-    ui::ReportList* 超级列表框_项目列表_收短信;
-    QLineEdit* 编辑框_项目列表_收短信_搜索项目;
-    QPushButton* 按钮_项目列表_收短信_搜索;
-    QPushButton* 按钮_项目列表_收短信_刷新;
-    QCheckBox* 选择框_已收藏项目列表;
-    QPushButton* 超级按钮1;
-    QProgressBar* 进度条1;
-
     // Page 2: own dockings.
     ui::ReportList* 超级列表框_专属列表;
     QPushButton* 超级按钮_加入对接;
@@ -76,25 +65,6 @@ struct MainWindowDesign {
     QPushButton* 按钮_加入对接;
     QPushButton* 按钮_加入对接取消;
     QProgressBar* 进度条3;
-
-    // Page 3: number taking.
-    ui::ReportList* 超级列表框_取码_列表框;
-    QComboBox* 组合框_取号_项目列表;
-    QLineEdit* 编辑框1;
-    QPushButton* 按钮;
-    QPushButton* 按钮_取号刷新;
-    QComboBox* 组合框_运营商;
-    QComboBox* 组合框_地区;
-    QComboBox* 组合框_卡型;
-    QLineEdit* 编辑框_取号_获取数量;
-    QPushButton* 按钮_取号_获取号码;
-    QLineEdit* 编辑框_取号_指定;
-    QPushButton* 按钮_取号_指定;
-    QCheckBox* 选择框_取号_不过滤;
-    QPushButton* 按钮_取号_全部加黑;
-    QPushButton* 按钮_取号全部释放;
-    QLabel* 透明标签_取号_状态提示;
-    QLabel* 标签_读取1;
 
     // Page 5: SMS records.
     ui::ReportList* 超级列表框_短信明细;

@@ -22,6 +22,10 @@ void AddRefreshKey(QWidget* page, std::function<void()> refresh) {
     QObject::connect(key, &QShortcut::activated, key, std::move(refresh));
 }
 
+QString MenuKeysText() {
+    return kMenuKeys;
+}
+
 void NameListWithMenu(ui::ReportList* list, const QString& name) {
     ui::NameControl(list, name, kMenuKeys + QStringLiteral("，F5刷新"));
 }
@@ -33,16 +37,14 @@ void NameMainWindowControls(const MainWindowDesign& d) {
     };
     // A list is named by its page.
     const NamedList lists[] = {
-        {d.超级列表框_项目列表_收短信, "项目列表"}, {d.超级列表框_专属列表, "专属对接"},
-        {d.超级列表框_短信明细, "短信明细"},        {d.超级列表框_提现明细, "提现记录"},
+        {d.超级列表框_专属列表, "专属对接"},
+        {d.超级列表框_短信明细, "短信明细"},
+        {d.超级列表框_提现明细, "提现记录"},
         {d.超级列表框_公开专属列表, "公开专属"},
     };
     for (const NamedList& named : lists) NameListWithMenu(named.list, QString::fromUtf8(named.name));
     // The one list without a menu.
     ui::NameControl(d.超级列表框_推荐人明细, QStringLiteral("推荐人明细"), QStringLiteral("F5刷新"));
-    ui::NameControl(
-        d.超级列表框_取码_列表框, QStringLiteral("号码列表"),
-        QStringLiteral("回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，") + kMenuKeys);
 
     ui::NameControl(d.超级按钮_安全中心, QStringLiteral("安全中心"),
                     QStringLiteral("打开菜单：修改密码、个人信息、安全设置"));
@@ -54,7 +56,6 @@ void WireRefreshKeys(const MainWindowDesign& d) {
     auto click = [](QPushButton* button) { return [button] { button->click(); }; };
     auto trigger = [](QAction* item) { return [item] { item->trigger(); }; };
     auto pageOf = [](QWidget* control) { return control->parentWidget(); };
-    AddRefreshKey(pageOf(d.超级列表框_项目列表_收短信), click(d.按钮_项目列表_收短信_刷新));
     AddRefreshKey(pageOf(d.超级列表框_专属列表), click(d.超级按钮_专属_刷新));
     AddRefreshKey(pageOf(d.超级列表框_短信明细), click(d.超级按钮_短信明细_刷新));
     AddRefreshKey(pageOf(d.超级列表框_提现明细), trigger(d.menus.提现刷新.刷新));

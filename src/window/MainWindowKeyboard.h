@@ -17,6 +17,8 @@ class ReportList;
 void AddRefreshKey(QWidget* page, std::function<void()> refresh);
 // Names a list that has a pop-up menu, with how the keyboard opens it and refreshes it.
 void NameListWithMenu(ui::ReportList* list, const QString& name);
+// How the keyboard opens a list's pop-up menu, in the words of a list's description.
+QString MenuKeysText();
 
 // What the keyboard and a screen reader get of the main window beyond its captions: names
 // of the lists and the descriptions of the toolbar's menu buttons, and F5 on each page

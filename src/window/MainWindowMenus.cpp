@@ -22,12 +22,6 @@ QAction* MenuItem(QMenu* menu, const char* caption) {
 MainWindowMenus BuildMainWindowMenus(QWidget* window) {
     MainWindowMenus m;
 
-    m.短信收藏项目.menu = PopupMenu(window, "短信收藏项目");
-    m.短信收藏项目.收藏 = MenuItem(m.短信收藏项目.menu, "收藏(S)");
-
-    m.取消收藏项目.menu = PopupMenu(window, "取消收藏项目");
-    m.取消收藏项目.取消收藏 = MenuItem(m.取消收藏项目.menu, "取消收藏(A)");
-
     m.暂停对接.menu = PopupMenu(window, "暂停对接");
     m.暂停对接.复制对接码 = MenuItem(m.暂停对接.menu, "复制对接码");
     m.暂停对接.暂停对接 = MenuItem(m.暂停对接.menu, "暂停对接(Z)");
@@ -39,15 +33,6 @@ MainWindowMenus BuildMainWindowMenus(QWidget* window) {
     m.恢复对接.恢复对接 = MenuItem(m.恢复对接.menu, "恢复对接(H)");
     m.恢复对接.删除对接 = MenuItem(m.恢复对接.menu, "删除对接(P)");
     m.恢复对接.刷新 = MenuItem(m.恢复对接.menu, "刷新(K)");
-
-    m.取号功能.menu = PopupMenu(window, "取号功能");
-    m.取号功能.复制手机号码 = MenuItem(m.取号功能.menu, "复制手机号码(A)");
-    m.取号功能.复制验证码 = MenuItem(m.取号功能.menu, "复制验证码(B)");
-    m.取号功能.复制全部手机号码 = MenuItem(m.取号功能.menu, "复制全部手机号码(D)");
-    m.取号功能.复制短信内容 = MenuItem(m.取号功能.menu, "复制短信内容(C)");
-    m.取号功能.再次使用号码 = MenuItem(m.取号功能.menu, "再次使用号码");
-    m.取号功能.释放号码 = MenuItem(m.取号功能.menu, "释放号码");
-    m.取号功能.拉黑号码 = MenuItem(m.取号功能.menu, "拉黑号码");
 
     m.安全中心.menu = PopupMenu(window, "安全中心");
     m.安全中心.修改密码 = MenuItem(m.安全中心.menu, "修改密码");

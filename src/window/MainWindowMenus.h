@@ -11,14 +11,6 @@ namespace lz {
 struct MainWindowMenus {
     struct {
         QMenu* menu;
-        QAction* 收藏;
-    } 短信收藏项目;
-    struct {
-        QMenu* menu;
-        QAction* 取消收藏;
-    } 取消收藏项目;
-    struct {
-        QMenu* menu;
         QAction* 复制对接码;
         QAction* 暂停对接;
         QAction* 删除对接;
@@ -31,16 +23,6 @@ struct MainWindowMenus {
         QAction* 删除对接;
         QAction* 刷新;
     } 恢复对接;
-    struct {
-        QMenu* menu;
-        QAction* 复制手机号码;
-        QAction* 复制验证码;
-        QAction* 复制全部手机号码;
-        QAction* 复制短信内容;
-        QAction* 再次使用号码;
-        QAction* 释放号码;
-        QAction* 拉黑号码;
-    } 取号功能;
     struct {
         QMenu* menu;
         QAction* 修改密码;

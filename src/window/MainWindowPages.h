@@ -7,9 +7,7 @@ class QWidget;
 namespace lz::design {
 
 // One builder per page of 高级选择夹1; each places its page's controls and records them.
-void BuildProjectListPage(QWidget* page, MainWindowDesign& d);
 void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d);
-void BuildTakePage(QWidget* page, MainWindowDesign& d);
 void BuildSmsRecordPage(QWidget* page, MainWindowDesign& d);
 void BuildWithdrawalRecordPage(QWidget* page, MainWindowDesign& d);
 void BuildReferralRecordPage(QWidget* page, MainWindowDesign& d);

@@ -23,7 +23,7 @@ protected:
         });
     }
 
-    QComboBox* TakeProjects() { return Design().组合框_取号_项目列表; }
+    QComboBox* TakeProjects() { return Taking().组合框_取号_项目列表; }
     QComboBox* SendProjects() { return PageOf<SendPage>(Window()).组合框_发短信_项目列表; }
     QComboBox* Senders() { return PageOf<SendPage>(Window()).组合框_发送号码; }
 
@@ -56,7 +56,7 @@ TEST_F(ProjectFavouritesTest, FirstActivationListsTheFavouritesNewestFirstOnBoth
 
     // 刷新 runs the filler again on a thread of its own.
     sim_.WithState([](sim::SimState& state) { state.favourites.Remove(kUser, "1003"); });
-    Design().按钮_取号刷新->click();
+    Taking().按钮_取号刷新->click();
     ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
     EXPECT_EQ(DropDownItems(TakeProjects()), (Items{kLabel1002, kLabel1001}));
     EXPECT_TRUE(Window().isEnabled());
@@ -72,16 +72,16 @@ class PlaceholderTest : public ProjectFavouritesTest,
                         public ::testing::WithParamInterface<PlaceholderCase> {};
 
 TEST_P(PlaceholderTest, NoUsableRecordGivesThePlaceholderAndNoMessage) {
-    Design().编辑框1->setText("微信");
+    Taking().编辑框1->setText("微信");
     PageOf<SendPage>(Window()).编辑框3->setText("抖音");
     for (const char* method : {"xiangmu_ysc", "xiangmu_ysc", "liebiao_xm", "liebiao_xm"}) {
         sim_.ScriptReply(method, GetParam().reply);
     }
-    FillTakeFavourites(Window());
+    FillTakeFavourites(Window(), Taking().ProjectControls());
     EXPECT_EQ(DropDownItems(TakeProjects()), Items{kNoTakeFavourites});
     FillSendFavourites(Window(), PageOf<SendPage>(Window()).ProjectControls());
     EXPECT_EQ(DropDownItems(SendProjects()), Items{kNoSendProjects});
-    SearchTakeProjects(Window());
+    SearchTakeProjects(Window(), Taking().ProjectControls());
     EXPECT_EQ(DropDownItems(TakeProjects()), Items{"未搜索到相关项目"});
     SearchSendProjects(Window(), PageOf<SendPage>(Window()).ProjectControls());
     EXPECT_EQ(DropDownItems(SendProjects()), Items{kNoSendProjects});
@@ -100,8 +100,8 @@ TEST_F(ProjectFavouritesTest, TakeSearchListsReceiveProjectsInReplyOrder) {
                      "1001#c-微信 注册#c-0.50#c-1#c-0#c+1002#c-QQ 登录#c-0.60#c-1#c-0#c+"
                      "1004#c-发送测试#c-0.10#c-1#c-0#c+1005#c-抖音(发送号码:1069001)#c-1.20#c-2#c-0#c+"
                      "1003#c-淘宝 找回密码#c-0.70#c-1#c-1#c+1006#c-短#c-1#c-1");
-    Design().编辑框1->setText(" 10\u30000 ");
-    Design().按钮->click();
+    Taking().编辑框1->setText(" 10\u30000 ");
+    Taking().按钮->click();
 
     ASSERT_EQ(sim_.Requests("liebiao_xm").size(), 1u);
     EXPECT_EQ(sim_.Requests("liebiao_xm")[0].Value("lx"), "1");
@@ -112,9 +112,9 @@ TEST_F(ProjectFavouritesTest, TakeSearchListsReceiveProjectsInReplyOrder) {
 }
 
 TEST_F(ProjectFavouritesTest, DropDownSearchesTreatABoxOfSpacesAsEmpty) {
-    FillTakeFavourites(Window());
-    for (QLineEdit* box : {Design().编辑框1, PageOf<SendPage>(Window()).编辑框3}) box->setText(" \u3000 ");
-    Design().按钮->click();
+    FillTakeFavourites(Window(), Taking().ProjectControls());
+    for (QLineEdit* box : {Taking().编辑框1, PageOf<SendPage>(Window()).编辑框3}) box->setText(" \u3000 ");
+    Taking().按钮->click();
     PageOf<SendPage>(Window()).按钮4->click();
     EXPECT_EQ(Messages(), (Items{"请输入项目ID或关键字", "请输入项目ID或关键字"}));
     EXPECT_TRUE(sim_.Requests("liebiao_xm").empty());

@@ -15,11 +15,11 @@ class ProjectListPageTest : public MainWindowFixture {
 protected:
     ProjectListPageTest() {
         ActivateWithoutFavourites();
-        Window().ShowPage(MainWindowDesign::kProjectListPage);
+        Window().ShowPage(&ProjectList());
         sim_.ClearRequests();
     }
 
-    ui::ReportList* List() { return Design().超级列表框_项目列表_收短信; }
+    ui::ReportList* List() { return ProjectList().超级列表框_项目列表_收短信; }
 
     std::vector<std::vector<std::string>> Rows() {
         std::vector<std::vector<std::string>> rows;
@@ -41,22 +41,22 @@ protected:
 
 TEST_F(ProjectListPageTest, RefreshListsTheWholeCatalogueWithoutSpacesInNames) {
     AddFavourites({"1002"});
-    Design().选择框_已收藏项目列表->setChecked(true);
+    ProjectList().选择框_已收藏项目列表->setChecked(true);
     std::vector<int> steps;
-    QObject::connect(Design().进度条1, &QProgressBar::valueChanged,
+    QObject::connect(ProjectList().进度条1, &QProgressBar::valueChanged,
                      [&steps](int value) { steps.push_back(value); });
 
-    Design().按钮_项目列表_收短信_刷新->click();
+    ProjectList().按钮_项目列表_收短信_刷新->click();
 
     const auto requests = sim_.Requests("liebiao_xm");
     ASSERT_EQ(requests.size(), 1u);
     const sim::Keys keys = {{"username", kUser}, {"password", kPassword}, {"lx", "1"}, {"ss", ""}};
     EXPECT_EQ(requests[0].keys, keys);
     EXPECT_EQ(ui::ListRowCount(List()), 2100);
-    EXPECT_FALSE(Design().选择框_已收藏项目列表->isChecked());
+    EXPECT_FALSE(ProjectList().选择框_已收藏项目列表->isChecked());
     EXPECT_EQ(steps, (std::vector<int>{20, 40, 60, 80, 100}));
     EXPECT_TRUE(Window().isEnabled());
-    EXPECT_TRUE(Design().进度条1->isHidden());
+    EXPECT_TRUE(ProjectList().进度条1->isHidden());
 
     const auto rows = Rows();
     EXPECT_EQ(rows[0], (std::vector<std::string>{"1001", "微信注册", rows[0][2], "收短信", ""}));
@@ -77,7 +77,7 @@ class CatalogueReplyTest : public ProjectListPageTest, public ::testing::WithPar
 
 TEST_P(CatalogueReplyTest, FillsOnlyFromRecordsWithFiveFields) {
     sim_.ScriptReply("liebiao_xm", GetParam().reply);
-    RefreshProjectList(Window());
+    RefreshProjectList(ProjectList());
     EXPECT_EQ(Rows(), GetParam().rows);
     EXPECT_TRUE(Messages().empty());
 }
@@ -103,16 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ProjectListPageTest, SearchSendsTheBoxAsTypedAndAsksOnlyWhenItIsEmpty) {
-    Design().编辑框_项目列表_收短信_搜索项目->setText("");
-    Design().按钮_项目列表_收短信_搜索->click();
+    ProjectList().编辑框_项目列表_收短信_搜索项目->setText("");
+    ProjectList().按钮_项目列表_收短信_搜索->click();
     EXPECT_EQ(Messages(), std::vector<std::string>{"请输入搜索内容"});
     EXPECT_EQ(ui::MessageBox::Shown()[0].icon, ui::Icon::Question);
     EXPECT_TRUE(sim_.Requests("liebiao_xm").empty());
 
-    Design().编辑框_项目列表_收短信_搜索项目->setText("   ");
-    Design().按钮_项目列表_收短信_搜索->click();
-    Design().编辑框_项目列表_收短信_搜索项目->setText("Apple");
-    Design().按钮_项目列表_收短信_搜索->click();
+    ProjectList().编辑框_项目列表_收短信_搜索项目->setText("   ");
+    ProjectList().按钮_项目列表_收短信_搜索->click();
+    ProjectList().编辑框_项目列表_收短信_搜索项目->setText("Apple");
+    ProjectList().按钮_项目列表_收短信_搜索->click();
     const auto requests = sim_.Requests("liebiao_xm");
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].Value("ss"), "   ");
@@ -126,7 +126,7 @@ TEST_F(ProjectListPageTest, SearchSendsTheBoxAsTypedAndAsksOnlyWhenItIsEmpty) {
 
 TEST_F(ProjectListPageTest, TickingShowsTheFavouritesAndUntickingTheCatalogue) {
     AddFavourites({"1003", "1001"});
-    Design().选择框_已收藏项目列表->click();
+    ProjectList().选择框_已收藏项目列表->click();
     ASSERT_EQ(sim_.Requests("xiangmu_ysc").size(), 1u);
     EXPECT_EQ(sim_.Requests("xiangmu_ysc")[0].keys.size(), 2u);
     const auto rows = Rows();
@@ -134,25 +134,25 @@ TEST_F(ProjectListPageTest, TickingShowsTheFavouritesAndUntickingTheCatalogue) {
     EXPECT_EQ(rows[0][0], "1003");
     EXPECT_EQ(rows[1][0], "1001");
     for (const auto& row : rows) EXPECT_EQ(row[4], "√");
-    EXPECT_TRUE(Design().选择框_已收藏项目列表->isChecked());
+    EXPECT_TRUE(ProjectList().选择框_已收藏项目列表->isChecked());
 
-    Design().选择框_已收藏项目列表->click();
+    ProjectList().选择框_已收藏项目列表->click();
     EXPECT_EQ(sim_.Requests("liebiao_xm").size(), 1u);
     EXPECT_EQ(ui::ListRowCount(List()), 2100);
 }
 
 TEST_F(ProjectListPageTest, FavouritesNeedThreeFields) {
     sim_.ScriptReply("xiangmu_ysc", "1001#c-a#c+1002#c-b#c-0.50#c+1003#c-c d#c-0.60#c-1");
-    Design().选择框_已收藏项目列表->click();
+    ProjectList().选择框_已收藏项目列表->click();
     EXPECT_EQ(Rows(), (std::vector<std::vector<std::string>>{{"1002", "b", "0.50", "收短信", "√"},
                                                              {"1003", "cd", "0.60", "收短信", "√"}}));
 }
 
 TEST_F(ProjectListPageTest, AddingAFavouriteRoundTripsThroughTheServer) {
-    RefreshProjectList(Window());
+    RefreshProjectList(ProjectList());
     const int row = RowOf("1013");
     ui::ListSelectRow(List(), row);
-    Design().menus.短信收藏项目.收藏->trigger();
+    ProjectList().短信收藏项目.收藏->trigger();
 
     const auto requests = sim_.Requests("xiangmu_shouchan");
     ASSERT_EQ(requests.size(), 1u);
@@ -164,16 +164,16 @@ TEST_F(ProjectListPageTest, AddingAFavouriteRoundTripsThroughTheServer) {
 
     // A second time the server refuses, and says so.
     ui::ListSetCell(List(), row, 4, "");
-    Design().menus.短信收藏项目.收藏->trigger();
+    ProjectList().短信收藏项目.收藏->trigger();
     EXPECT_EQ(Messages(), std::vector<std::string>{"该项目已收藏"});
     EXPECT_EQ(ui::ListCell(List(), row, 4), "");
 }
 
 TEST_F(ProjectListPageTest, RemovingAFavouriteDropsItsRowOnlyOnSuccess) {
     AddFavourites({"1001", "1002"});
-    Design().选择框_已收藏项目列表->click();
+    ProjectList().选择框_已收藏项目列表->click();
     ui::ListSelectRow(List(), RowOf("1002"));
-    Design().menus.取消收藏项目.取消收藏->trigger();
+    ProjectList().取消收藏项目.取消收藏->trigger();
     ASSERT_EQ(sim_.Requests("xiangmu_qxsc").size(), 1u);
     EXPECT_EQ(sim_.Requests("xiangmu_qxsc")[0].Value("id"), "1002");
     EXPECT_EQ(Rows().size(), 1u);
@@ -181,17 +181,17 @@ TEST_F(ProjectListPageTest, RemovingAFavouriteDropsItsRowOnlyOnSuccess) {
 
     sim_.ScriptReply("xiangmu_qxsc", "取消失败");
     ui::ListSelectRow(List(), RowOf("1001"));
-    Design().menus.取消收藏项目.取消收藏->trigger();
+    ProjectList().取消收藏项目.取消收藏->trigger();
     EXPECT_EQ(Rows().size(), 1u);
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(Window().isEnabled());
-    EXPECT_TRUE(Design().进度条1->isHidden());
+    EXPECT_TRUE(ProjectList().进度条1->isHidden());
 }
 
 TEST_F(ProjectListPageTest, RemovingBelowProjectOneThousandSendsNothing) {
     ui::ListAppendRow(List(), {"999", "x", "1", "收短信", "√"});
     ui::ListSelectRow(List(), 0);
-    RemoveFavouriteProject(Window());
+    RemoveFavouriteProject(ProjectList());
     EXPECT_TRUE(sim_.Requests("xiangmu_qxsc").empty());
     EXPECT_EQ(ui::ListRowCount(List()), 1);
 }
@@ -204,12 +204,12 @@ TEST_F(ProjectListPageTest, TheWindowKeepsServingEventsWhileTheCatalogueRequestH
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (sim_.Requests("liebiao_xm").empty()) return;
         watcher.stop();
-        sawBusyWindow =
-            !Window().isEnabled() && Design().进度条1->isVisible() && Design().进度条1->value() == 100;
+        sawBusyWindow = !Window().isEnabled() && ProjectList().进度条1->isVisible() &&
+                        ProjectList().进度条1->value() == 100;
         sim_.SetHang("liebiao_xm", false);
     });
     watcher.start(1);
-    Design().按钮_项目列表_收短信_刷新->click();
+    ProjectList().按钮_项目列表_收短信_刷新->click();
     EXPECT_TRUE(sawBusyWindow);
     EXPECT_EQ(ui::ListRowCount(List()), 2100);
     EXPECT_TRUE(Window().isEnabled());

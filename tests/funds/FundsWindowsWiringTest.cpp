@@ -231,7 +231,7 @@ TEST_F(FundsWindowsWiringTest, AddProjectButtonOpensTheApplication) {
         EXPECT_EQ(apply->parentWidget(), &Window());
         apply->reject();
     });
-    Design().超级按钮1->click();
+    ProjectList().超级按钮1->click();
     EXPECT_TRUE(opened);
 }
 

@@ -184,7 +184,7 @@ TEST_F(CodePollWorkerTest, ANumberTakenInTheRepeatedHourIsGivenUpSixHundredSecon
     ui::ListAppendRow(List(), {"1", "13800000601", "", "", "没有收到短信", "", DateTimeText(taken), "1001"},
                       ui::CellMoment{NumberRow::kTakeTime, taken}, NewTakeId());
 
-    Window().StartLoop([this] { CodePollWorker(Window()); });
+    Window().StartLoop([this] { CodePollWorker(Taking()); });
     ASSERT_TRUE(autumn.WaitForSleepers(1));
     for (qint64 pause = autumn.NextWakeIn(); pause != 5000 && pause >= 0; pause = autumn.NextWakeIn()) {
         autumn.Advance(pause);

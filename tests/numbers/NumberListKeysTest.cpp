@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override { QAccessible::installUpdateHandler(previousHandler_); }
 
-    ui::ReportList* List() { return Design().超级列表框_取码_列表框; }
+    ui::ReportList* List() { return Taking().超级列表框_取码_列表框; }
     std::string Cell(int row, NumberRow::Column column) { return ui::ListCell(List(), row, column); }
     int Rows() { return ui::ListRowCount(List()); }
 
@@ -54,8 +54,8 @@ protected:
         ASSERT_TRUE(ShowWithTakeFavourite1001());
         Window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
-        ui::SetEditText(Design().编辑框_取号_获取数量, "2");
-        Design().按钮_取号_获取号码->setFocus();
+        ui::SetEditText(Taking().编辑框_取号_获取数量, "2");
+        Taking().按钮_取号_获取号码->setFocus();
         Press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         ASSERT_TRUE(AdvanceUntil([this] { return Rows() == 2 && !Window().WorkersBusy(); }, 60000));
         const std::string number = Cell(0, NumberRow::kNumber);
@@ -128,7 +128,7 @@ struct MenuKey {
 
 TEST_F(NumberListKeysTest, MenuKeysOpenTheMenuAtTheCurrentRowAndItsLettersChoose) {
     TakeTwoNumbersAndReceiveACode();
-    QMenu* menu = Design().menus.取号功能.menu;
+    QMenu* menu = Taking().取号功能.menu;
     const MenuKey keys[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
                             {"the menu key", Qt::Key_Menu, Qt::NoModifier}};
     for (const MenuKey& key : keys) {

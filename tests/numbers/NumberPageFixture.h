@@ -26,15 +26,15 @@ class NumberPageFixture : public MainWindowFixture {
 protected:
     NumberPageFixture() {
         sim_.WithState([](sim::SimState& state) { state.numbers.smsDelay.reset(); });
-        FillRegionDropDown(Design().组合框_地区);
+        FillRegionDropDown(Taking().组合框_地区);
         SelectTakeProject("1001");
     }
 
-    ui::ReportList* List() { return Design().超级列表框_取码_列表框; }
+    ui::ReportList* List() { return Taking().超级列表框_取码_列表框; }
 
     // Makes the favourite with this ID the only, selected entry of the 取号 drop-down.
     void SelectTakeProject(const std::string& id) {
-        QComboBox* favourites = Design().组合框_取号_项目列表;
+        QComboBox* favourites = Taking().组合框_取号_项目列表;
         ui::ComboClear(favourites);
         ui::ComboAdd(favourites, "[" + id + "]测试项目" + id + " - {价格}：1.50");
         ui::ComboSelect(favourites, 0);
@@ -87,7 +87,14 @@ protected:
         return WaitUntil([&] { return sim_.Requests(method).size() >= count; });
     }
 
-    // Starts one of the page's endless loops and returns once it waits for the first time.
+    // Starts one of a page's endless loops and returns once it waits for the first time.
+    template <class Page>
+    void StartLoop(void (*loop)(Page&)) {
+        Page* page = &PageOf<Page>(Window());
+        Window().StartLoop([page, loop] { loop(*page); });
+        ASSERT_TRUE(clock_.WaitForSleepers(1));
+    }
+    // The same for a loop that still works on the whole window.
     void StartLoop(void (*loop)(MainWindow&)) {
         MainWindow* window = &Window();
         Window().StartLoop([window, loop] { loop(*window); });
@@ -122,8 +129,8 @@ protected:
 
     // Clicks 获取手机号 and lets the take run (its pauses pass at once) until it ends.
     void ClickTake(const std::string& count) {
-        ui::SetEditText(Design().编辑框_取号_获取数量, count);
-        Design().按钮_取号_获取号码->click();
+        ui::SetEditText(Taking().编辑框_取号_获取数量, count);
+        Taking().按钮_取号_获取号码->click();
         FinishTake();
     }
 

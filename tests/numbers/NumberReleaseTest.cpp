@@ -21,7 +21,7 @@ TEST_F(NumberReleaseTest, EveryNumberIsReleasedUnderTheProjectItWasTakenFor) {
     AddRow(second, "", TakenBefore(clock_.Now(), 5), "1001");
     SelectTakeProject("1002");
 
-    Design().按钮_取号全部释放->click();
+    Taking().按钮_取号全部释放->click();
 
     ASSERT_EQ(ui::MessageBox::Shown().size(), 1u);
     const ui::ShownMessage question = ui::MessageBox::Shown()[0];
@@ -32,8 +32,8 @@ TEST_F(NumberReleaseTest, EveryNumberIsReleasedUnderTheProjectItWasTakenFor) {
     EXPECT_EQ(Phones("yh_sf"), (std::vector<std::string>{first, second}));
     EXPECT_EQ(Ids(Requests("yh_sf")), (std::vector<std::string>{"1001", "1001"}));
     EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(ui::LabelText(Design().透明标签_取号_状态提示), "");
-    EXPECT_TRUE(Design().按钮_取号_获取号码->isEnabled());
+    EXPECT_EQ(ui::LabelText(Taking().透明标签_取号_状态提示), "");
+    EXPECT_TRUE(Taking().按钮_取号_获取号码->isEnabled());
     sim_.WithState([&](sim::SimState& state) {
         EXPECT_FALSE(state.numbers.Find(first)->Taken());
         EXPECT_FALSE(state.numbers.Find(second)->Taken());
@@ -44,18 +44,18 @@ TEST_F(NumberReleaseTest, NoToTheBlacklistQuestionChangesNothing) {
     AddRow(SimTake(), "", TakenBefore(clock_.Now(), 5));
     ui::MessageBox::SetNextAnswer(ui::Answer::No);
 
-    Design().按钮_取号_全部加黑->click();
+    Taking().按钮_取号_全部加黑->click();
 
     EXPECT_EQ(Messages(), std::vector<std::string>{"拉黑号码"});
     EXPECT_TRUE(sim_.Requests().empty());
     EXPECT_EQ(Rows(), 1);
-    EXPECT_TRUE(Design().按钮_取号_全部加黑->isEnabled());
+    EXPECT_TRUE(Taking().按钮_取号_全部加黑->isEnabled());
 }
 
 TEST_F(NumberReleaseTest, BlacklistingTheListBarsEveryNumber) {
     const std::string number = SimTake();
     AddRow(number, "", TakenBefore(clock_.Now(), 5));
-    Design().按钮_取号_全部加黑->click();
+    Taking().按钮_取号_全部加黑->click();
     EXPECT_EQ(Phones("yh_lh"), std::vector<std::string>{number});
     EXPECT_EQ(Rows(), 0);
     EXPECT_TRUE(sim_.WithState([&](sim::SimState& state) { return state.numbers.Find(number)->barred; }));
@@ -65,16 +65,16 @@ TEST_F(NumberReleaseTest, RowsGoWhateverTheServerAnswers) {
     sim_.ScriptReply("yh_sf", "0|失败", 200, -1);
     AddRow("13800000001", "", "", "1001");
     AddRow("13800000002", "", "", "1001");
-    Design().按钮_取号全部释放->click();
+    Taking().按钮_取号全部释放->click();
     EXPECT_EQ(Requests("yh_sf").size(), 2u);
     EXPECT_EQ(Messages(), std::vector<std::string>{"释放号码"});
     EXPECT_EQ(Rows(), 0);
 }
 
 TEST_F(NumberReleaseTest, EmptyListOnlyTogglesWithoutRequests) {
-    Design().按钮_取号全部释放->click();
+    Taking().按钮_取号全部释放->click();
     EXPECT_TRUE(sim_.Requests().empty());
-    EXPECT_TRUE(Design().按钮_取号全部释放->isEnabled());
+    EXPECT_TRUE(Taking().按钮_取号全部释放->isEnabled());
 }
 
 TEST_F(NumberReleaseTest, BulkTakeReleasesTheListTwoHundredMillisecondsApartFirst) {
@@ -82,20 +82,20 @@ TEST_F(NumberReleaseTest, BulkTakeReleasesTheListTwoHundredMillisecondsApartFirs
     const std::string second = SimTake();
     AddRow(first, "", TakenBefore(clock_.Now(), 5));
     AddRow(second, "", TakenBefore(clock_.Now(), 5));
-    ui::SetEditText(Design().编辑框_取号_获取数量, "1");
-    Design().按钮_取号_获取号码->click();
+    ui::SetEditText(Taking().编辑框_取号_获取数量, "1");
+    Taking().按钮_取号_获取号码->click();
 
     ASSERT_TRUE(clock_.WaitForSleepers(1));
     EXPECT_EQ(clock_.NextWakeIn(), 200);
     EXPECT_EQ(Phones("yh_sf"), std::vector<std::string>{first});
-    EXPECT_EQ(ui::LabelText(Design().透明标签_取号_状态提示), "正在释放当前列表手机号码中请稍候..");
+    EXPECT_EQ(ui::LabelText(Taking().透明标签_取号_状态提示), "正在释放当前列表手机号码中请稍候..");
     EXPECT_EQ(Step(), 200);
     EXPECT_EQ(Phones("yh_sf"), (std::vector<std::string>{first, second}));
     EXPECT_TRUE(Requests("yh_qh").empty());
     EXPECT_EQ(Step(), 500);
     EXPECT_EQ(Requests("yh_qh").size(), 1u);
     EXPECT_TRUE(Messages().empty()) << "a take releases without asking";
-    EXPECT_EQ(ui::LabelText(Design().透明标签_取号_状态提示), "");
+    EXPECT_EQ(ui::LabelText(Taking().透明标签_取号_状态提示), "");
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(Row(0)[0], "1");
 }
@@ -109,9 +109,9 @@ TEST_F(NumberReleaseTest, SingleReleaseAndBlacklistTakeTheSelectedRowOnly) {
     AddRow(barred, "", "", "1001");
 
     ui::ListSelectRow(List(), 1);
-    Design().menus.取号功能.释放号码->trigger();
+    Taking().取号功能.释放号码->trigger();
     ui::ListSelectRow(List(), 1);
-    Design().menus.取号功能.拉黑号码->trigger();
+    Taking().取号功能.拉黑号码->trigger();
 
     EXPECT_EQ(Messages(), (std::vector<std::string>{"释放号码", "拉黑号码"}));
     ASSERT_EQ(Requests("yh_sf").size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(NumberReleaseTest, SingleReleaseAndBlacklistTakeTheSelectedRowOnly) {
 TEST_F(NumberReleaseTest, SingleReleaseWithoutSelectionSendsEmptyKeysAndRemovesNothing) {
     AddRow("13800000001");
     ui::MessageBox::SetNextAnswer(ui::Answer::Yes);
-    Design().menus.取号功能.释放号码->trigger();
+    Taking().取号功能.释放号码->trigger();
     ASSERT_EQ(Requests("yh_sf").size(), 1u);
     EXPECT_EQ(Requests("yh_sf")[0].Value("id"), "");
     EXPECT_EQ(Requests("yh_sf")[0].Value("phone"), "");
@@ -135,7 +135,7 @@ TEST_F(NumberReleaseTest, SingleReleaseWithoutSelectionSendsEmptyKeysAndRemovesN
 
     ui::MessageBox::SetNextAnswer(ui::Answer::No);
     ui::ListSelectRow(List(), 0);
-    Design().menus.取号功能.拉黑号码->trigger();
+    Taking().取号功能.拉黑号码->trigger();
     EXPECT_TRUE(Requests("yh_lh").empty());
     EXPECT_EQ(Rows(), 1);
 }

@@ -40,7 +40,7 @@ TEST_F(NumberTakingTest, TakeCountDecidesWhatHappensToTheList) {
         EXPECT_EQ(Rows(), c.rowsAfter);
         EXPECT_EQ(Requests("yh_sf").size(), c.releases);
         EXPECT_TRUE(Requests("yh_qh").empty());
-        EXPECT_TRUE(Design().按钮_取号_获取号码->isEnabled());
+        EXPECT_TRUE(Taking().按钮_取号_获取号码->isEnabled());
     }
 }
 
@@ -82,15 +82,15 @@ TEST_F(NumberTakingTest, UnreachableServerLeavesAnEmptyListAndNoMessage) {
 }
 
 TEST_F(NumberTakingTest, FiltersAndLoopFlagGoIntoTheRequestInOrder) {
-    ui::SetEditText(Design().编辑框_取号_指定, "13912345678");
-    ui::ComboSelect(Design().组合框_运营商, 2);  // 联通
-    ui::ComboSelect(Design().组合框_地区, 2);    // 上海
-    ui::ComboSelect(Design().组合框_卡型, 2);    // 实卡
-    Design().选择框_取号_不过滤->click();
+    ui::SetEditText(Taking().编辑框_取号_指定, "13912345678");
+    ui::ComboSelect(Taking().组合框_运营商, 2);  // 联通
+    ui::ComboSelect(Taking().组合框_地区, 2);    // 上海
+    ui::ComboSelect(Taking().组合框_卡型, 2);    // 实卡
+    Taking().选择框_取号_不过滤->click();
     ClickTake("1");
 
-    Design().选择框_取号_不过滤->click();
-    for (QComboBox* filter : {Design().组合框_运营商, Design().组合框_地区, Design().组合框_卡型})
+    Taking().选择框_取号_不过滤->click();
+    for (QComboBox* filter : {Taking().组合框_运营商, Taking().组合框_地区, Taking().组合框_卡型})
         ui::ComboSelect(filter, 0);
     ClickTake("1");
 
@@ -104,7 +104,7 @@ TEST_F(NumberTakingTest, FiltersAndLoopFlagGoIntoTheRequestInOrder) {
                                 {"loop", "1"}};
     EXPECT_EQ(takes[0].keys, filtered);
     EXPECT_EQ(takes[1].keys, defaults);
-    EXPECT_EQ(ui::EditText(Design().编辑框_取号_指定), "");
+    EXPECT_EQ(ui::EditText(Taking().编辑框_取号_指定), "");
     EXPECT_EQ(Rows(), 1);
 }
 
@@ -125,7 +125,7 @@ TEST_F(NumberTakingTest, ProjectThousandTakesAndPollsButOpensNoMenuWhileDoubleCl
     ui::ReportList* list = List();
     list->resize(600, 300);
     const QPoint rowCentre = list->RowRect(0).center();
-    QMenu* menu = Design().menus.取号功能.menu;
+    QMenu* menu = Taking().取号功能.menu;
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, rowCentre);
     EXPECT_FALSE(menu->isVisible());
 
@@ -155,13 +155,13 @@ TEST_F(NumberTakingTest, ChangingTheFavouriteMovesPollsAndReuseButNotReleases) {
     EXPECT_EQ(Requests("yh_qm")[0].Value("id"), "1002");
 
     ui::ListSelectRow(List(), 0);
-    Design().menus.取号功能.再次使用号码->trigger();
+    Taking().取号功能.再次使用号码->trigger();
     ASSERT_EQ(Requests("yh_qh").size(), 2u);
     EXPECT_EQ(Requests("yh_qh")[1].Value("id"), "1002");
     EXPECT_EQ(Requests("yh_qh")[1].Value("phone"), number);
     EXPECT_EQ(Cell(0, NumberRow::kProjectId), "1001");
 
-    Design().menus.取号功能.释放号码->trigger();
+    Taking().取号功能.释放号码->trigger();
     ASSERT_EQ(Requests("yh_sf").size(), 1u);
     EXPECT_EQ(Requests("yh_sf")[0].Value("id"), "1001");
     EXPECT_EQ(Requests("yh_sf")[0].Value("phone"), number);
@@ -175,7 +175,7 @@ TEST_F(NumberTakingTest, ReuseWaitsAgainWithANewTakeTimeButKeepsTheOldCodeAndSms
     ui::ListSetCell(List(), 0, NumberRow::kSms, "【抖音】您的验证码为482193。");
     ui::ListSelectRow(List(), 0);
 
-    Design().menus.取号功能.再次使用号码->trigger();
+    Taking().取号功能.再次使用号码->trigger();
 
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(Row(0),
@@ -190,13 +190,13 @@ TEST_F(NumberTakingTest, ReuseOfANumberATakeIsReleasingTakesNothingAgain) {
     AddRow(reused, "短信已达到", TakenBefore(clock_.Now(), 700));
     ui::ListSelectRow(List(), 0);
     // A take of one number begins: it releases the listed number and waits between numbers.
-    ui::SetEditText(Design().编辑框_取号_获取数量, "1");
-    Design().按钮_取号_获取号码->click();
+    ui::SetEditText(Taking().编辑框_取号_获取数量, "1");
+    Taking().按钮_取号_获取号码->click();
     ASSERT_TRUE(clock_.WaitForSleepers(1));
     ASSERT_EQ(Phones("yh_sf"), std::vector<std::string>{reused});
 
     // The number is on its way back: taking it again now would race its release.
-    Design().menus.取号功能.再次使用号码->trigger();
+    Taking().取号功能.再次使用号码->trigger();
     EXPECT_TRUE(Requests("yh_qh").empty());
     FinishTake();
 
@@ -214,7 +214,7 @@ TEST_F(NumberTakingTest, RefusedReuseShowsTheReasonAndKeepsTheRow) {
     AddRow("13800000009", "短信已达到", TakenBefore(clock_.Now(), 30));
     const std::vector<std::string> before = Row(0);
     ui::ListSelectRow(List(), 0);
-    Design().menus.取号功能.再次使用号码->trigger();
+    Taking().取号功能.再次使用号码->trigger();
     EXPECT_EQ(Messages(), std::vector<std::string>{"号码不存在"});
     EXPECT_EQ(Row(0), before);
     EXPECT_TRUE(Window().isEnabled());
@@ -225,9 +225,9 @@ TEST_F(NumberTakingTest, SpecifiedTakeReleasesTheListFirstThenAddsTheNumber) {
     AddRow(old, "", TakenBefore(clock_.Now(), 10));
     const std::string wanted =
         sim_.WithState([](sim::SimState& state) { return state.numbers.numbers.back().number; });
-    ui::SetEditText(Design().编辑框_取号_指定, wanted);
+    ui::SetEditText(Taking().编辑框_取号_指定, wanted);
 
-    Design().按钮_取号_指定->click();
+    Taking().按钮_取号_指定->click();
 
     EXPECT_EQ(Phones("yh_sf"), std::vector<std::string>{old});
     ASSERT_EQ(Requests("yh_qh").size(), 1u);
@@ -236,17 +236,17 @@ TEST_F(NumberTakingTest, SpecifiedTakeReleasesTheListFirstThenAddsTheNumber) {
     ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Row(0)[0], "1");
     EXPECT_EQ(Row(0)[1], wanted);
-    EXPECT_EQ(ui::EditText(Design().编辑框_取号_指定), wanted);
-    EXPECT_TRUE(Design().按钮_取号_指定->isEnabled());
+    EXPECT_EQ(ui::EditText(Taking().编辑框_取号_指定), wanted);
+    EXPECT_TRUE(Taking().按钮_取号_指定->isEnabled());
 }
 
 TEST_F(NumberTakingTest, SpecifiedTakeNeedsANumberAndAProject) {
-    Design().按钮_取号_指定->click();
+    Taking().按钮_取号_指定->click();
     SelectTakeProject("999");
-    ui::SetEditText(Design().编辑框_取号_指定, "13800000001");
-    Design().按钮_取号_指定->click();
+    ui::SetEditText(Taking().编辑框_取号_指定, "13800000001");
+    Taking().按钮_取号_指定->click();
     EXPECT_TRUE(sim_.Requests().empty());
-    EXPECT_TRUE(Design().按钮_取号_指定->isEnabled());
+    EXPECT_TRUE(Taking().按钮_取号_指定->isEnabled());
 }
 
 TEST_F(NumberTakingTest, CopyActionsPutOneCellOfTheSelectedRowOnTheClipboard) {
@@ -255,7 +255,7 @@ TEST_F(NumberTakingTest, CopyActionsPutOneCellOfTheSelectedRowOnTheClipboard) {
     ui::ListSetCell(List(), 1, NumberRow::kCode, "7788");
     ui::ListSetCell(List(), 1, NumberRow::kSms, "【快手】验证码7788");
     ui::ListSelectRow(List(), 1);
-    const auto& menu = Design().menus.取号功能;
+    const auto& menu = Taking().取号功能;
     const std::vector<std::pair<QAction*, std::string>> cases = {{menu.复制手机号码, "13800000002"},
                                                                  {menu.复制验证码, "7788"},
                                                                  {menu.复制短信内容, "【快手】验证码7788"}};
@@ -278,24 +278,24 @@ TEST_F(NumberTakingTest, CopyActionsPutOneCellOfTheSelectedRowOnTheClipboard) {
 
 TEST_F(NumberTakingTest, CopyAllSkipsEmptyNumbers) {
     ui::SetClipboardText("before");
-    Design().menus.取号功能.复制全部手机号码->trigger();
+    Taking().取号功能.复制全部手机号码->trigger();
     EXPECT_EQ(ui::ClipboardText(), "before") << "an empty list copies nothing";
 
     AddRow("13800000001");
     AddRow("");
     AddRow("13800000003");
-    Design().menus.取号功能.复制全部手机号码->trigger();
+    Taking().取号功能.复制全部手机号码->trigger();
     EXPECT_EQ(ui::ClipboardText(), "13800000001\r\n13800000003\r\n");
 }
 
 TEST_F(NumberTakingTest, TickingTheBoxDuringATakeChangesTheLoopOfLaterAttempts) {
-    Window().TakeLoopFlag().Set("1");  // as the first activation leaves it
-    ui::SetEditText(Design().编辑框_取号_获取数量, "2");
-    Design().按钮_取号_获取号码->click();
+    Taking().TakeLoopFlag().Set("1");  // as the first activation leaves it
+    ui::SetEditText(Taking().编辑框_取号_获取数量, "2");
+    Taking().按钮_取号_获取号码->click();
     ASSERT_TRUE(clock_.WaitForSleepers(1));
     ASSERT_EQ(Requests("yh_qh").size(), 1u);
 
-    Design().选择框_取号_不过滤->click();
+    Taking().选择框_取号_不过滤->click();
     FinishTake();
 
     const std::vector<sim::LoggedRequest> takes = Requests("yh_qh");
@@ -305,11 +305,11 @@ TEST_F(NumberTakingTest, TickingTheBoxDuringATakeChangesTheLoopOfLaterAttempts) 
 }
 
 TEST_F(NumberTakingTest, LoopFlagFollowsTheCheckBox) {
-    QCheckBox* box = Design().选择框_取号_不过滤;
+    QCheckBox* box = Taking().选择框_取号_不过滤;
     box->click();
-    EXPECT_EQ(Window().TakeLoopFlag().Get(), "2");
+    EXPECT_EQ(Taking().TakeLoopFlag().Get(), "2");
     box->click();
-    EXPECT_EQ(Window().TakeLoopFlag().Get(), "1");
+    EXPECT_EQ(Taking().TakeLoopFlag().Get(), "1");
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace {
 class NumberWorkflowEndToEndTest : public WholeWindowFixture {
 protected:
     std::string Cell(int row, NumberRow::Column column) {
-        return ui::ListCell(Design().超级列表框_取码_列表框, row, column);
+        return ui::ListCell(Taking().超级列表框_取码_列表框, row, column);
     }
-    int Rows() { return ui::ListRowCount(Design().超级列表框_取码_列表框); }
+    int Rows() { return ui::ListRowCount(Taking().超级列表框_取码_列表框); }
 };
 
 TEST_F(NumberWorkflowEndToEndTest, TakeThreeReceiveTwoCodesGiveUpOneAndReleaseAll) {
@@ -23,8 +23,8 @@ TEST_F(NumberWorkflowEndToEndTest, TakeThreeReceiveTwoCodesGiveUpOneAndReleaseAl
     ASSERT_TRUE(ShowWithTakeFavourite1001());
     const int soundsBefore = NotificationSoundRequests();
 
-    ui::SetEditText(Design().编辑框_取号_获取数量, "3");
-    Design().按钮_取号_获取号码->click();
+    ui::SetEditText(Taking().编辑框_取号_获取数量, "3");
+    Taking().按钮_取号_获取号码->click();
     ASSERT_TRUE(AdvanceUntil([this] { return Rows() == 3 && !Window().WorkersBusy(); }, 60000));
     const QDateTime firstTaken = *ParseDateTimeText(Cell(0, NumberRow::kTakeTime));
     std::vector<std::string> numbers;
@@ -63,7 +63,7 @@ TEST_F(NumberWorkflowEndToEndTest, TakeThreeReceiveTwoCodesGiveUpOneAndReleaseAl
     EXPECT_GT(firstTaken.secsTo(clock_.Now()), 600);
     EXPECT_EQ(Cell(0, NumberRow::kStatus), "短信已达到");
 
-    Design().按钮_取号全部释放->click();
+    Taking().按钮_取号全部释放->click();
     EXPECT_EQ(Rows(), 0);
     std::vector<std::string> released;
     for (const sim::LoggedRequest& request : sim_.Requests("yh_sf")) {

@@ -42,18 +42,18 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(ShowWithTakeFavourite1001());
-        Window().ShowPage(MainWindowDesign::kTakePage);
+        Window().ShowPage(&Taking());
     }
 
-    ui::ReportList* List() { return Design().超级列表框_取码_列表框; }
+    ui::ReportList* List() { return Taking().超级列表框_取码_列表框; }
     int Rows() { return ui::ListRowCount(List()); }
     std::string Cell(int row, NumberRow::Column column) { return ui::ListCell(List(), row, column); }
-    const auto& Menu() { return Design().menus.取号功能; }
+    const auto& Menu() { return Taking().取号功能; }
 
     // A take of count numbers through 获取手机号, run to its end.
     void TakeNumbers(int count) {
-        ui::SetEditText(Design().编辑框_取号_获取数量, std::to_string(count));
-        Design().按钮_取号_获取号码->click();
+        ui::SetEditText(Taking().编辑框_取号_获取数量, std::to_string(count));
+        Taking().按钮_取号_获取号码->click();
         ASSERT_TRUE(AdvanceUntil([&] { return Rows() == count && !Window().WorkersBusy(); }, 60000));
     }
 
@@ -148,7 +148,7 @@ TEST_P(ReleaseDuringReleaseAllTest, EveryNumberGoesBackOnceAndTheListEndsEmpty) 
         ChooseFromRowMenu(GetParam().row, Menu().释放号码);
     });
 
-    QueueClick(Design().按钮_取号全部释放);
+    QueueClick(Taking().按钮_取号全部释放);
     TakeQueuedInput();
     clock_.OnWindowThreadPause(nullptr);
 
@@ -157,8 +157,8 @@ TEST_P(ReleaseDuringReleaseAllTest, EveryNumberGoesBackOnceAndTheListEndsEmpty) 
     EXPECT_EQ(Releases(), Once(taken));
     EXPECT_EQ(Rows(), 0);
     EXPECT_EQ(HeldNumbers(), std::vector<std::string>{});
-    EXPECT_TRUE(Design().按钮_取号全部释放->isEnabled());
-    EXPECT_EQ(ui::LabelText(Design().透明标签_取号_状态提示), "");
+    EXPECT_TRUE(Taking().按钮_取号全部释放->isEnabled());
+    EXPECT_EQ(ui::LabelText(Taking().透明标签_取号_状态提示), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReleaseDuringReleaseAllTest, ::testing::ValuesIn(kRowMenuCases),
@@ -185,7 +185,7 @@ TEST_P(ReuseDuringReleaseAllTest, NoNumberIsReleasedTwiceOrHeldWithoutItsRow) {
         if (++pauses == GetParam().afterReleases) ChooseFromRowMenu(GetParam().row, Menu().再次使用号码);
     });
 
-    QueueClick(Design().按钮_取号全部释放);
+    QueueClick(Taking().按钮_取号全部释放);
     TakeQueuedInput();
     clock_.OnWindowThreadPause(nullptr);
 
@@ -212,9 +212,9 @@ TEST_F(OverlappingNumberActionsTest, ReleaseFromTheMenuWhileATakeEmptiesTheListS
     const std::vector<std::string> released = ShownNumbers();
     sim_.ClearRequests();
     AnswerReleasesAfter(5000ms);
-    ui::SetEditText(Design().编辑框_取号_获取数量, "1");
+    ui::SetEditText(Taking().编辑框_取号_获取数量, "1");
 
-    QueueClick(Design().按钮_取号_获取号码);
+    QueueClick(Taking().按钮_取号_获取号码);
     TakeQueuedInput();
     ASSERT_TRUE(AdvanceUntil([&] { return sim_.Requests("yh_sf").size() == 1; }, 10000));
     ChooseFromRowMenu(0, Menu().释放号码);
@@ -235,9 +235,9 @@ class ReuseDuringATakeTest : public OverlappingNumberActionsTest,
 TEST_P(ReuseDuringATakeTest, NoNumberStaysHeldWithoutItsRow) {
     TakeNumbers(3);
     sim_.ClearRequests();
-    ui::SetEditText(Design().编辑框_取号_获取数量, "1");
+    ui::SetEditText(Taking().编辑框_取号_获取数量, "1");
 
-    QueueClick(Design().按钮_取号_获取号码);
+    QueueClick(Taking().按钮_取号_获取号码);
     TakeQueuedInput();
     ASSERT_TRUE(UntilTakePausesAfterRelease(GetParam().afterReleases));
     ChooseFromRowMenu(GetParam().row, Menu().再次使用号码);
@@ -271,7 +271,7 @@ class AnswerForAnEarlierTakeTest : public OverlappingNumberActionsTest,
                                    public ::testing::WithParamInterface<RetakeCase> {
 public:
     void SpecifiedTake() {
-        QueueClick(Design().按钮_取号_指定);
+        QueueClick(Taking().按钮_取号_指定);
         TakeQueuedInput();
     }
     void Reuse() { ChooseFromRowMenu(0, Menu().再次使用号码); }
@@ -281,8 +281,8 @@ public:
 // when the number is taken anew; the old answer must not become the new take's code, and
 // the new take is asked about in its turn.
 TEST_P(AnswerForAnEarlierTakeTest, LandsNowhereAndTheNewTakeIsPolled) {
-    ui::SetEditText(Design().编辑框_取号_指定, kAskedNumber);
-    Design().按钮_取号_指定->click();
+    ui::SetEditText(Taking().编辑框_取号_指定, kAskedNumber);
+    Taking().按钮_取号_指定->click();
     ASSERT_EQ(Rows(), 1);
     ASSERT_EQ(Cell(0, NumberRow::kNumber), kAskedNumber);
     sim_.ScriptReply("yh_qm", std::string("1|") + kAskedNumber + "|验证码111111");

@@ -61,7 +61,7 @@ TEST_F(FundsRecordListsTest, ReloadKeepsPageAndFocusAndShowsANewWithdrawal) {
     });
     ReloadWithdrawalList(Window());
 
-    EXPECT_EQ(CurrentPage(), PageWith(Design().超级列表框_取码_列表框));
+    EXPECT_EQ(CurrentPage(), PageWith(Taking().超级列表框_取码_列表框));
     EXPECT_EQ(Window().focusWidget(), Design().超级按钮_收短信);
     ASSERT_EQ(ui::ListRowCount(Withdrawals()), 1);
     EXPECT_EQ(ui::ListCell(Withdrawals(), 0, 1), "测试");

@@ -272,7 +272,7 @@ TEST_F(PagedRecordViewTest, OneSearchFlagServesBothViews) {
 
     // Switching pages changes nothing of it.
     referral.find->click();
-    Window().ShowPage(MainWindowDesign::kTakePage);
+    Window().ShowPage(&Taking());
     sms.first->click();
     EXPECT_EQ(Sent("yh_mx_s").back(), (Keys{{"n", ""}}));
 }

@@ -50,7 +50,7 @@ TEST_F(SendPageTest, TakeEmptiesThePageAndShowsARefusalWhole) {
 TEST_F(SendPageTest, TakeWritesNumberRegionAndTimeWithThePageFilters) {
     FillSendProjects({kSendProject});
     // The 取号 page's filters are not this page's.
-    Design().组合框_运营商->setCurrentIndex(1);
+    Taking().组合框_运营商->setCurrentIndex(1);
     Send().组合框_运营商1->setCurrentIndex(2);
     Send().组合框_地区1->setCurrentIndex(Send().组合框_地区1->findText(QStringLiteral("广东")));
     Send().组合框_卡型1->setCurrentIndex(1);
@@ -95,7 +95,7 @@ TEST_F(SendPageTest, LoopFlagFollowsTheCheckBox) {
     for (const sim::LoggedRequest& request : Requests("yh_qh")) loops.emplace_back(request.Value("loop"));
     EXPECT_EQ(loops, (std::vector<std::string>{"1", "2", "1"}));
     // The 取号 page's own flag is another one.
-    EXPECT_NE(&Send().SendLoopFlag(), &Window().TakeLoopFlag());
+    EXPECT_NE(&Send().SendLoopFlag(), &Taking().TakeLoopFlag());
 }
 
 TEST_F(SendPageTest, SpecifiedNumberNeedsSevenBytesWithoutSpacesAndGoesOutAsTyped) {

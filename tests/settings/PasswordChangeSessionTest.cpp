@@ -36,9 +36,9 @@ protected:
     }
 
     std::string Cell(int row, NumberRow::Column column) {
-        return ui::ListCell(Design().超级列表框_取码_列表框, row, column);
+        return ui::ListCell(Taking().超级列表框_取码_列表框, row, column);
     }
-    int Rows() { return ui::ListRowCount(Design().超级列表框_取码_列表框); }
+    int Rows() { return ui::ListRowCount(Taking().超级列表框_取码_列表框); }
 
     std::string ChangePassword(const std::string& newPassword) {
         ChangePasswordWindow window(&Window());
@@ -57,8 +57,8 @@ TEST_F(PasswordChangeSessionTest, TakeAndCodePollWorkWithTheNewPassword) {
     ASSERT_EQ(ChangePassword(kNewPassword), "修改成功,请重新登录。");
     ui::MessageBox::ClearShown();
 
-    ui::SetEditText(Design().编辑框_取号_获取数量, "1");
-    Design().按钮_取号_获取号码->click();
+    ui::SetEditText(Taking().编辑框_取号_获取数量, "1");
+    Taking().按钮_取号_获取号码->click();
     ASSERT_TRUE(AdvanceUntil([this] { return Rows() == 1 && !Window().WorkersBusy(); }, 60000));
     const std::string number = Cell(0, NumberRow::kNumber);
     const std::string sms = sim::VerificationSms("微信", "385172");
@@ -110,8 +110,8 @@ protected:
 TEST_P(PasswordChangeCrossingTest, WaitingRowsGetTheirCodesAndTheBalanceStaysRight) {
     const CrossingCase& c = GetParam();
     ASSERT_TRUE(ShowWithTakeFavourite1001());
-    ui::SetEditText(Design().编辑框_取号_获取数量, "2");
-    Design().按钮_取号_获取号码->click();
+    ui::SetEditText(Taking().编辑框_取号_获取数量, "2");
+    Taking().按钮_取号_获取号码->click();
     ASSERT_TRUE(AdvanceUntil([this] { return Rows() == 2 && !Window().WorkersBusy(); }, 60000));
     ASSERT_TRUE(AdvanceUntil(
         [this] { return BalancePart() == "余额:88.50" && !sim_.Requests("yh_qm").empty(); }, 60000));

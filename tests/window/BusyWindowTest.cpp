@@ -75,8 +75,8 @@ class OverlappingSectionsTest : public BusyWindowTest, public ::testing::WithPar
 public:
     void RunFillerWorker() {
         std::atomic<bool> done = false;
-        Window().StartWorker([this, &done] {
-            FillTakeFavourites(Window());
+        Window().StartWorker([this, take = Taking().ProjectControls(), &done] {
+            FillTakeFavourites(Window(), take);
             done = true;
         });
         ASSERT_TRUE(Settle([&done] { return done.load(); }));

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue/ProjectListPage.h"
+#include "numbers/TakePage.h"
 #include "send/SendPage.h"
 #include "service/AccountState.h"
 #include "service/ServerConfig.h"
@@ -50,6 +52,8 @@ protected:
 
     MainWindow& Window() { return *window_; }
     const MainWindowDesign& Design() { return window_->Design(); }
+    ProjectListPage& ProjectList() { return PageOf<ProjectListPage>(*window_); }
+    TakePage& Taking() { return PageOf<TakePage>(*window_); }
 
     void AddFavourites(std::initializer_list<const char*> ids) {
         sim_.WithState([ids](sim::SimState& state) {
@@ -74,7 +78,7 @@ protected:
     // Activate() for a user without favourites: both drop-downs hold their placeholders.
     void ActivateWithoutFavourites() {
         Activate();
-        ASSERT_EQ(DropDownItems(Design().组合框_取号_项目列表), std::vector<std::string>{kNoTakeFavourites});
+        ASSERT_EQ(DropDownItems(Taking().组合框_取号_项目列表), std::vector<std::string>{kNoTakeFavourites});
         ASSERT_EQ(DropDownItems(PageOf<SendPage>(Window()).组合框_发短信_项目列表),
                   std::vector<std::string>{kNoSendProjects});
         ASSERT_TRUE(window_->isEnabled());

@@ -49,13 +49,13 @@ TEST_F(ShellTest, FirstActivationWritesTheStatusBarAndClosesTheLoginWindow) {
         if (part->minimumWidth() == part->maximumWidth()) widths.push_back(part->maximumWidth());
     }
     EXPECT_EQ(widths, (std::vector<int>{180, 150, 180, 100, 420}));
-    EXPECT_EQ(Window().TakeLoopFlag().Get(), "1");
+    EXPECT_EQ(Taking().TakeLoopFlag().Get(), "1");
     EXPECT_EQ(Window().focusWidget(), Design().超级按钮_收短信);
 }
 
 TEST_F(ShellTest, RegionDropDownsHoldDefaultAndTheRegionTableWithLiaoningTwice) {
     ActivateWithoutFavourites();
-    for (QComboBox* regions : {Design().组合框_地区, PageOf<SendPage>(Window()).组合框_地区1}) {
+    for (QComboBox* regions : {Taking().组合框_地区, PageOf<SendPage>(Window()).组合框_地区1}) {
         ASSERT_EQ(regions->count(), 34);
         EXPECT_EQ(regions->currentIndex(), 0);
         EXPECT_EQ(regions->itemText(0), "默认");
@@ -67,7 +67,7 @@ TEST_F(ShellTest, RegionDropDownsHoldDefaultAndTheRegionTableWithLiaoningTwice) 
             EXPECT_EQ(regions->itemData(position).toInt(), position);
         }
     }
-    EXPECT_EQ(DropDownItems(Design().组合框_地区), DropDownItems(PageOf<SendPage>(Window()).组合框_地区1));
+    EXPECT_EQ(DropDownItems(Taking().组合框_地区), DropDownItems(PageOf<SendPage>(Window()).组合框_地区1));
 }
 
 struct ListDesign {
@@ -165,7 +165,7 @@ TEST_F(WholeDesignTest, OnlyTheProgressBarsJoinPanelAndReadingLabelStartHidden) 
         EXPECT_EQ(bar->minimum(), 0);
         EXPECT_EQ(bar->maximum(), 100);
     }
-    EXPECT_EQ(Design().标签_读取1->text(), "正在读取数据....");
+    EXPECT_EQ(Taking().标签_读取1->text(), "正在读取数据....");
 
     std::set<std::string> hidden;
     for (QWidget* widget : Window().centralWidget()->findChildren<QWidget*>()) {
@@ -277,21 +277,21 @@ TEST_F(WholeDesignTest, ToolbarPageButtonsSwitchThePageAndKeepTheFocus) {
     const auto catalogue = sim_.Requests("liebiao_xm");
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(catalogue[0].Value("ss"), "");
-    EXPECT_GT(Design().超级列表框_项目列表_收短信->RowCount(), 2000);
+    EXPECT_GT(ProjectList().超级列表框_项目列表_收短信->RowCount(), 2000);
 }
 
 TEST_F(ShellTest, KeyboardPageSwitchingReachesNoPage) {
     ActivateWithoutFavourites();
     QTabWidget* pages = Design().高级选择夹1;
-    ASSERT_EQ(pages->currentIndex(), MainWindowDesign::kTakePage);
-    QLineEdit* box = Design().编辑框_取号_指定;
+    ASSERT_EQ(pages->currentWidget(), &Taking());
+    QLineEdit* box = Taking().编辑框_取号_指定;
     box->setFocus();
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier)},
                                          std::pair{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
                                          std::pair{Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier}}) {
         QTest::keyClick(box, key, modifiers);
         QTest::keyClick(pages, key, modifiers);
-        EXPECT_EQ(pages->currentIndex(), MainWindowDesign::kTakePage) << key;
+        EXPECT_EQ(pages->currentWidget(), &Taking()) << key;
     }
     EXPECT_TRUE(sim_.Requests("liebiao_xm").empty());
 }
@@ -344,7 +344,7 @@ TEST_F(ExitTest, CancelKeepsTheWindowAndItsWorkersRunning) {
     EXPECT_FALSE(Window().close());
     sim_.SetHang("xiangmu_ysc", false);
     ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
-    EXPECT_EQ(DropDownItems(Design().组合框_取号_项目列表), std::vector<std::string>{kNoTakeFavourites});
+    EXPECT_EQ(DropDownItems(Taking().组合框_取号_项目列表), std::vector<std::string>{kNoTakeFavourites});
     EXPECT_EQ(DropDownItems(PageOf<SendPage>(Window()).组合框_发短信_项目列表),
               std::vector<std::string>{kNoSendProjects});
     EXPECT_TRUE(Window().isEnabled());
@@ -421,10 +421,10 @@ class ProjectRowMenuTest : public MainWindowFixture, public ::testing::WithParam
 
 TEST_P(ProjectRowMenuTest, OpensOnlyForIdsFromOneThousand) {
     ActivateWithoutFavourites();
-    Window().ShowPage(MainWindowDesign::kProjectListPage);
-    ui::ReportList* list = Design().超级列表框_项目列表_收短信;
+    Window().ShowPage(&ProjectList());
+    ui::ReportList* list = ProjectList().超级列表框_项目列表_收短信;
     ui::ListAppendRow(list, {GetParam().id, "某项目", "1.00", "收短信", ""});
-    Design().选择框_已收藏项目列表->setChecked(GetParam().favouritesView);
+    ProjectList().选择框_已收藏项目列表->setChecked(GetParam().favouritesView);
     RightClick(list, 0);
     EXPECT_EQ(MenuName(OpenedMenu(Window())), GetParam().menu);
 }
@@ -449,11 +449,11 @@ class NumberListMenuTest : public MainWindowFixture, public ::testing::WithParam
 
 TEST_P(NumberListMenuTest, OpensOnlyAboveProjectOneThousand) {
     ActivateWithoutFavourites();
-    QComboBox* projects = Design().组合框_取号_项目列表;
+    QComboBox* projects = Taking().组合框_取号_项目列表;
     ui::ComboClear(projects);
     ui::ComboAdd(projects, GetParam().label);
     ui::ComboSelect(projects, 0);
-    RightClick(Design().超级列表框_取码_列表框, -1);
+    RightClick(Taking().超级列表框_取码_列表框, -1);
     EXPECT_EQ(MenuName(OpenedMenu(Window())), GetParam().menu);
 }
 

@@ -39,7 +39,7 @@ protected:
         for (int part = 0; part < Bar()->PartCount(); ++part) parts.push_back(Bar()->PartText(part));
         return parts;
     }
-    int Rows() { return ui::ListRowCount(Design().超级列表框_取码_列表框); }
+    int Rows() { return ui::ListRowCount(Taking().超级列表框_取码_列表框); }
 
     // Lets window events and worker pauses pass until the note reads text.
     ::testing::AssertionResult NoteBecomes(const std::string& text) {
@@ -48,8 +48,8 @@ protected:
     }
 
     void Take() {
-        ui::SetEditText(Design().编辑框_取号_获取数量, "1");
-        Design().按钮_取号_获取号码->click();
+        ui::SetEditText(Taking().编辑框_取号_获取数量, "1");
+        Taking().按钮_取号_获取号码->click();
         ASSERT_TRUE(AdvanceUntil([this] { return !Window().WorkersBusy(); }, 60000));
     }
 
@@ -110,7 +110,7 @@ TEST_F(ServerOutageTest, ABrokenReplyIsShownAndARefusalIsAnAnswer) {
 TEST_F(ServerOutageTest, APollThatKeepsFailingLeavesOneNote) {
     sim_.ScriptReply("yh_qm", "", 503, -1);
     const QDateTime taken = clock_.Now();
-    NumberList(Design().超级列表框_取码_列表框).Add("13800000001", "1001", taken);
+    NumberList(Taking().超级列表框_取码_列表框).Add("13800000001", "1001", taken);
     const int barChildren = static_cast<int>(Bar()->children().size());
 
     ASSERT_TRUE(AdvanceUntil([this] { return sim_.Requests("yh_qm").size() >= 20; }, 300000));
@@ -128,7 +128,7 @@ TEST_F(ServerOutageTest, APollThatKeepsFailingLeavesOneNote) {
 // every sample, not only between two balance answers.
 TEST_F(ServerOutageTest, AnswersOfAnotherWorkflowLeaveAFailingPollInTheNote) {
     sim_.ScriptReply("yh_qm", "<html><body>502 Bad Gateway</body></html>", 502, -1);
-    NumberList(Design().超级列表框_取码_列表框).Add("13800000001", "1001", clock_.Now());
+    NumberList(Taking().超级列表框_取码_列表框).Add("13800000001", "1001", clock_.Now());
     StartBalanceLoop();
     EXPECT_TRUE(NoteBecomes("读取短信：服务器回复有误"));
 
@@ -155,7 +155,7 @@ TEST_F(ServerOutageTest, AnswersOfAnotherWorkflowLeaveAFailingPollInTheNote) {
 // while the poll hangs, and every sample still shows the note.
 TEST_F(ServerOutageTest, AHungPollStaysInTheNoteWhileTheBalanceIsAnswered) {
     sim_.SetHang("yh_qm", true);
-    NumberList(Design().超级列表框_取码_列表框).Add("13800000001", "1001", clock_.Now());
+    NumberList(Taking().超级列表框_取码_列表框).Add("13800000001", "1001", clock_.Now());
     StartBalanceLoop();
     EXPECT_TRUE(NoteBecomes("读取短信：服务器无响应"));
 

@@ -54,14 +54,14 @@ protected:
 
     std::string Note() { return Design().状态条1->NoteText(); }
     std::string Cell(int row, NumberRow::Column column) {
-        return ui::ListCell(Design().超级列表框_取码_列表框, row, column);
+        return ui::ListCell(Taking().超级列表框_取码_列表框, row, column);
     }
-    int Rows() { return ui::ListRowCount(Design().超级列表框_取码_列表框); }
+    int Rows() { return ui::ListRowCount(Taking().超级列表框_取码_列表框); }
 
     void ClickTake() {
-        ui::SetEditText(Design().编辑框_取号_获取数量, "1");
+        ui::SetEditText(Taking().编辑框_取号_获取数量, "1");
         Window().activateWindow();
-        QueueClick(Design().按钮_取号_获取号码);
+        QueueClick(Taking().按钮_取号_获取号码);
         TakeQueuedInput();
         ASSERT_TRUE(AdvanceUntil([this] { return !Window().WorkersBusy(); }, 60000));
     }
@@ -82,7 +82,7 @@ TEST_F(TlsMainUseTest, TakeCodeReleaseBalanceAndWithdrawal) {
         EXPECT_EQ(Cell(0, NumberRow::kRegion), state.numbers.Find(number)->province);
     });
 
-    QueueClick(Design().按钮_取号全部释放);
+    QueueClick(Taking().按钮_取号全部释放);
     TakeQueuedInput();
     ASSERT_TRUE(AdvanceUntil([this] { return Rows() == 0 && !Window().WorkersBusy(); }, 60000));
     sim_.WithState([&](sim::SimState& state) { EXPECT_FALSE(state.numbers.Find(number)->Taken()); });

@@ -36,7 +36,7 @@ protected:
         return AdvanceUntil(
             [this] {
                 return Window().isEnabled() &&
-                       ui::ComboSelectedText(Design().组合框_取号_项目列表).starts_with("[1001]");
+                       ui::ComboSelectedText(Taking().组合框_取号_项目列表).starts_with("[1001]");
             },
             60000);
     }

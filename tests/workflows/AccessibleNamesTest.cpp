@@ -22,9 +22,11 @@
 #include "funds/RechargeWindow.h"
 #include "funds/UnknownWithdrawals.h"
 #include "funds/WithdrawWindow.h"
+#include "numbers/TakePage.h"
 #include "settings/ChangePasswordWindow.h"
 #include "settings/ProfileWindow.h"
 #include "settings/SecurityWindow.h"
+#include "support/PageOf.h"
 #include "ui/Accessibility.h"
 #include "ui/Controls.h"
 #include "ui/MessageWindow.h"
@@ -377,7 +379,7 @@ TEST_F(AccessibleNamesTest, PicturesAndListsSayWhatTheyShow) {
     MainWindow window(nullptr);
     InstallWorkflows(window);
     QAccessibleInterface* numbers =
-        QAccessible::queryAccessibleInterface(window.Design().超级列表框_取码_列表框);
+        QAccessible::queryAccessibleInterface(test::PageOf<TakePage>(window).超级列表框_取码_列表框);
     ASSERT_NE(numbers, nullptr);
     EXPECT_EQ(
         numbers->text(QAccessible::Description),
@@ -393,7 +395,7 @@ TEST_F(AccessibleNamesTest, PicturesAndListsSayWhatTheyShow) {
     }
 
     // A drop-down's value is its chosen entry, apart from its name.
-    QComboBox* operators = window.Design().组合框_运营商;
+    QComboBox* operators = test::PageOf<TakePage>(window).组合框_运营商;
     ui::ComboSelect(operators, 2);
     QAccessibleInterface* told = QAccessible::queryAccessibleInterface(operators);
     EXPECT_EQ(told->text(QAccessible::Name), QStringLiteral("运营商"));

@@ -42,7 +42,7 @@ struct PageRefresh {
 TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
     const MainWindowDesign& d = Design();
     const PageRefresh pages[] = {
-        {d.超级列表框_项目列表_收短信, "liebiao_xm"},
+        {ProjectList().超级列表框_项目列表_收短信, "liebiao_xm"},
         {d.超级列表框_专属列表, "yh_zs_lb"},
         {d.超级列表框_短信明细, "yh_mx"},
         {d.超级列表框_提现明细, "tx_mx"},
@@ -58,16 +58,16 @@ TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
         EXPECT_EQ(sim_.Requests(refresh.method).size(), before + 1) << refresh.method;
     }
     // The 取号 page has no refresh of its list: F5 sends nothing there.
-    Window().ShowPage(MainWindowDesign::kTakePage);
-    Design().超级列表框_取码_列表框->setFocus();
+    Window().ShowPage(&Taking());
+    Taking().超级列表框_取码_列表框->setFocus();
     sim_.ClearRequests();
     Press(&Window(), Qt::Key_F5);
     EXPECT_TRUE(sim_.Requests().empty());
 }
 
 TEST_F(ShortcutsTest, CaptionLettersAreMnemonics) {
-    Window().ShowPage(MainWindowDesign::kProjectListPage);
-    Design().编辑框_项目列表_收短信_搜索项目->setFocus();
+    Window().ShowPage(&ProjectList());
+    ProjectList().编辑框_项目列表_收短信_搜索项目->setFocus();
     const size_t before = sim_.Requests("liebiao_xm").size();
     // A mnemonic presses its button as a click does, a moment later.
     QueueKeyWith(&Window(), Qt::Key_R, Qt::AltModifier, QStringLiteral("r"));
