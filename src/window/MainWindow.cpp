@@ -168,8 +168,6 @@ void MainWindow::WireToolbar() {
     };
     showPageFrom(d.超级按钮_收短信, MainWindowDesign::kTakePage);
     showPageFrom(d.超级按钮_发短信, MainWindowDesign::kSendPage);
-    showPageFrom(d.超级按钮_专属对接, MainWindowDesign::kOwnDockingPage);
-    showPageFrom(d.超级按钮_公开对接, MainWindowDesign::kPublicDockingPage);
     showPageFrom(d.超级按钮_项目列表, MainWindowDesign::kProjectListPage);
     connect(d.超级按钮_安全中心, &QPushButton::clicked, this,
             [this] { ui::PopupMenuUnder(design_.menus.安全中心.menu, design_.超级按钮_安全中心); });

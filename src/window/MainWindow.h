@@ -38,8 +38,6 @@ public:
     SharedText& SendProjectLines() { return sendProjectLines_; }
     // The loop flag of takes on the 发短信 page: "1", or "2" while its 不过滤已做号码 is ticked.
     SharedText& SendLoopFlag() { return sendLoopFlag_; }
-    // The row of the last keyword-find hit, shared by both docking pages (window thread).
-    int& FindPosition() { return findPosition_; }
 
     // A busy section: the whole window with all its controls is disabled from its begin to
     // its end; callable from any thread. Sections are counted, so that one ending while
@@ -105,7 +103,6 @@ private:
     SharedText takeLoopFlag_;
     SharedText sendProjectLines_;
     SharedText sendLoopFlag_{"1"};
-    int findPosition_ = 0;
     bool activated_ = false;
     std::multimap<int, std::function<void()>> loopBodies_;
     std::vector<std::function<void()>> firstActivationSteps_;

@@ -49,13 +49,11 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
     const PageLayout pages[] = {
         {MainWindowDesign::kProjectListPage, "项目列表", design::BuildProjectListPage},
         {MainWindowDesign::kBlankPage, "", nullptr},
-        {MainWindowDesign::kOwnDockingPage, "专属对接", design::BuildOwnDockingPage},
         {MainWindowDesign::kTakePage, "取号", design::BuildTakePage},
         {MainWindowDesign::kSendPage, "发短信", design::BuildSendPage},
         {MainWindowDesign::kSmsRecordPage, "短信明细", design::BuildSmsRecordPage},
         {MainWindowDesign::kWithdrawalRecordPage, "提现记录", design::BuildWithdrawalRecordPage},
         {MainWindowDesign::kReferralRecordPage, "推荐人明细", design::BuildReferralRecordPage},
-        {MainWindowDesign::kPublicDockingPage, "公开专属", design::BuildPublicDockingPage},
     };
     for (const PageLayout& layout : pages) {
         auto* page = new QWidget;

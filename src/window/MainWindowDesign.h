@@ -29,14 +29,12 @@ struct MainWindowDesign {
     enum Page {
         kProjectListPage = 0,
         kBlankPage = 1,
-        kOwnDockingPage = 2,
         kTakePage = 3,
         kSendPage = 4,
         kSmsRecordPage = 5,
         kWithdrawalRecordPage = 6,
         kReferralRecordPage = 7,
         kRechargeRecordPage = 8,
-        kPublicDockingPage = 9,
     };
 
     // Toolbar.
@@ -63,21 +61,6 @@ struct MainWindowDesign {
     QCheckBox* 选择框_已收藏项目列表;
     QPushButton* 超级按钮1;
     QProgressBar* 进度条1;
-
-    // Page 2: own dockings.
-    ui::ReportList* 超级列表框_专属列表;
-    QPushButton* 超级按钮_加入对接;
-    QPushButton* 超级按钮_删除对接;
-    QPushButton* 超级按钮_专属_刷新;
-    QLineEdit* 编辑框_公开搜索1;
-    QPushButton* 查找1;
-    QPushButton* 查找下一个1;
-    QPushButton* 查找上一个1;
-    QGroupBox* 分组框_加入对接;
-    QLineEdit* 编辑框_加入对接;
-    QPushButton* 按钮_加入对接;
-    QPushButton* 按钮_加入对接取消;
-    QProgressBar* 进度条3;
 
     // Page 3: number taking.
     ui::ReportList* 超级列表框_取码_列表框;
@@ -155,14 +138,6 @@ struct MainWindowDesign {
     QPushButton* 超级按钮_推荐人明细_下一页;
     QPushButton* 超级按钮_推荐人明细_尾页;
     QProgressBar* 进度条6;
-
-    // Page 9: public dockings.
-    ui::ReportList* 超级列表框_公开专属列表;
-    QLineEdit* 编辑框_公开搜索;
-    QPushButton* 查找;
-    QPushButton* 查找下一个;
-    QPushButton* 查找上一个;
-    QProgressBar* 进度条7;
 
     MainWindowMenus menus;
 };

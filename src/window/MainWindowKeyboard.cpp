@@ -33,9 +33,9 @@ void NameMainWindowControls(const MainWindowDesign& d) {
     };
     // A list is named by its page.
     const NamedList lists[] = {
-        {d.超级列表框_项目列表_收短信, "项目列表"}, {d.超级列表框_专属列表, "专属对接"},
-        {d.超级列表框_短信明细, "短信明细"},        {d.超级列表框_提现明细, "提现记录"},
-        {d.超级列表框_公开专属列表, "公开专属"},
+        {d.超级列表框_项目列表_收短信, "项目列表"},
+        {d.超级列表框_短信明细, "短信明细"},
+        {d.超级列表框_提现明细, "提现记录"},
     };
     for (const NamedList& named : lists) NameListWithMenu(named.list, QString::fromUtf8(named.name));
     // The one list without a menu.
@@ -55,11 +55,9 @@ void WireRefreshKeys(const MainWindowDesign& d) {
     auto trigger = [](QAction* item) { return [item] { item->trigger(); }; };
     auto pageOf = [](QWidget* control) { return control->parentWidget(); };
     AddRefreshKey(pageOf(d.超级列表框_项目列表_收短信), click(d.按钮_项目列表_收短信_刷新));
-    AddRefreshKey(pageOf(d.超级列表框_专属列表), click(d.超级按钮_专属_刷新));
     AddRefreshKey(pageOf(d.超级列表框_短信明细), click(d.超级按钮_短信明细_刷新));
     AddRefreshKey(pageOf(d.超级列表框_提现明细), trigger(d.menus.提现刷新.刷新));
     AddRefreshKey(pageOf(d.超级列表框_推荐人明细), click(d.超级按钮_推荐人明细_刷新));
-    AddRefreshKey(pageOf(d.超级列表框_公开专属列表), trigger(d.menus.公开加入专属.刷新));
 }
 
 }  // namespace lz

@@ -28,18 +28,6 @@ MainWindowMenus BuildMainWindowMenus(QWidget* window) {
     m.取消收藏项目.menu = PopupMenu(window, "取消收藏项目");
     m.取消收藏项目.取消收藏 = MenuItem(m.取消收藏项目.menu, "取消收藏(A)");
 
-    m.暂停对接.menu = PopupMenu(window, "暂停对接");
-    m.暂停对接.复制对接码 = MenuItem(m.暂停对接.menu, "复制对接码");
-    m.暂停对接.暂停对接 = MenuItem(m.暂停对接.menu, "暂停对接(Z)");
-    m.暂停对接.删除对接 = MenuItem(m.暂停对接.menu, "删除对接(T)");
-    m.暂停对接.刷新 = MenuItem(m.暂停对接.menu, "刷新(W)");
-
-    m.恢复对接.menu = PopupMenu(window, "恢复对接");
-    m.恢复对接.复制对接码 = MenuItem(m.恢复对接.menu, "复制对接码(Y)");
-    m.恢复对接.恢复对接 = MenuItem(m.恢复对接.menu, "恢复对接(H)");
-    m.恢复对接.删除对接 = MenuItem(m.恢复对接.menu, "删除对接(P)");
-    m.恢复对接.刷新 = MenuItem(m.恢复对接.menu, "刷新(K)");
-
     m.取号功能.menu = PopupMenu(window, "取号功能");
     m.取号功能.复制手机号码 = MenuItem(m.取号功能.menu, "复制手机号码(A)");
     m.取号功能.复制验证码 = MenuItem(m.取号功能.menu, "复制验证码(B)");
@@ -67,13 +55,6 @@ MainWindowMenus BuildMainWindowMenus(QWidget* window) {
 
     m.提现刷新.menu = PopupMenu(window, "提现刷新");
     m.提现刷新.刷新 = MenuItem(m.提现刷新.menu, "刷新(S)");
-
-    m.专属刷新.menu = PopupMenu(window, "专属刷新");
-    m.专属刷新.刷新 = MenuItem(m.专属刷新.menu, "刷新(Q)");
-
-    m.公开加入专属.menu = PopupMenu(window, "公开加入专属");
-    m.公开加入专属.加入专属 = MenuItem(m.公开加入专属.menu, "加入专属(J)");
-    m.公开加入专属.刷新 = MenuItem(m.公开加入专属.menu, "刷新(R)");
 
     return m;
 }

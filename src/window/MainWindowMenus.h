@@ -19,20 +19,6 @@ struct MainWindowMenus {
     } 取消收藏项目;
     struct {
         QMenu* menu;
-        QAction* 复制对接码;
-        QAction* 暂停对接;
-        QAction* 删除对接;
-        QAction* 刷新;
-    } 暂停对接;
-    struct {
-        QMenu* menu;
-        QAction* 复制对接码;
-        QAction* 恢复对接;
-        QAction* 删除对接;
-        QAction* 刷新;
-    } 恢复对接;
-    struct {
-        QMenu* menu;
         QAction* 复制手机号码;
         QAction* 复制验证码;
         QAction* 复制全部手机号码;
@@ -64,15 +50,6 @@ struct MainWindowMenus {
         QMenu* menu;
         QAction* 刷新;
     } 提现刷新;
-    struct {
-        QMenu* menu;
-        QAction* 刷新;
-    } 专属刷新;
-    struct {
-        QMenu* menu;
-        QAction* 加入专属;
-        QAction* 刷新;
-    } 公开加入专属;
 };
 
 // Creates the menus as children of the window.

@@ -23,25 +23,6 @@ const std::vector<std::string> kCardTypes = {"默认", "虚拟", "实卡"};
 // Filled with the region names when the window is first activated.
 const std::vector<std::string> kNoEntries = {};
 
-constexpr const char* kDockingTip = "公开专属对接后，将在用户区显示此专属对接，用户可自用加入。";
-
-// The find row shared by both docking pages: caption, keyword box and three buttons.
-struct FindRow {
-    QLineEdit* box;
-    QPushButton* find;
-    QPushButton* next;
-    QPushButton* previous;
-};
-
-FindRow PlaceFindRow(QWidget* page, const char* box, const char* find, const char* next,
-                     const char* previous) {
-    QLineEdit* keyword = Edit(page, box, "", QRect(514, 12, 180, 22));
-    CaptionFor(keyword, "搜索项目/ID:", QRect(430, 12, 84, 22));
-    return {keyword, Button(page, find, "关键字查找", QRect(702, 9, 90, 27)),
-            Button(page, next, "查找下一个", QRect(798, 9, 90, 27)),
-            Button(page, previous, "查找上一个", QRect(894, 9, 90, 27))};
-}
-
 // Controls of a paged record view, in the order they are placed.
 struct PagedViewNames {
     const char* list;
@@ -117,51 +98,6 @@ void BuildProjectListPage(QWidget* page, MainWindowDesign& d) {
              {{"项目ID", 100}, {"名称", 400}, {"价格", 150}, {"类型", 120}, {"收藏", 200}},
              QRect(4, 42, 1009, 434));
     d.进度条1 = PageProgressBar(page, "进度条1");
-}
-
-void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d) {
-    d.超级按钮_加入对接 = Button(page, "超级按钮_加入对接", "加入对接(A)", QRect(4, 6, 100, 31));
-    d.超级按钮_删除对接 = Button(page, "超级按钮_删除对接", "删除对接(S)", QRect(110, 6, 100, 31));
-    d.超级按钮_专属_刷新 = Button(page, "超级按钮_专属_刷新", "刷新(R)", QRect(216, 6, 100, 31));
-    for (QPushButton* button : {d.超级按钮_加入对接, d.超级按钮_删除对接, d.超级按钮_专属_刷新}) {
-        button->setToolTip(QString::fromUtf8(kDockingTip));
-    }
-    FindRow find = PlaceFindRow(page, "编辑框_公开搜索1", "查找1", "查找下一个1", "查找上一个1");
-    d.编辑框_公开搜索1 = find.box;
-    d.查找1 = find.find;
-    d.查找下一个1 = find.next;
-    d.查找上一个1 = find.previous;
-
-    d.超级列表框_专属列表 = List(
-        page, "超级列表框_专属列表",
-        {{"对接码", 130}, {"项目名称", 400}, {"价格", 80}, {"类型", 90}, {"状态", 90}, {"供卡数量", 178}},
-        QRect(4, 42, 1009, 434));
-    d.进度条3 = PageProgressBar(page, "进度条3");
-
-    d.分组框_加入对接 = new QGroupBox(QStringLiteral("加入专属对接"), page);
-    d.分组框_加入对接->setObjectName(QStringLiteral("分组框_加入对接"));
-    d.分组框_加入对接->setGeometry(250, 90, 520, 270);
-    QGroupBox* panel = d.分组框_加入对接;
-    d.编辑框_加入对接 = Edit(panel, "编辑框_加入对接", "", QRect(170, 32, 320, 22));
-    CaptionFor(d.编辑框_加入对接, "请输入卡商的对接码：", QRect(20, 32, 150, 22));
-    d.按钮_加入对接 = Button(panel, "按钮_加入对接", "确定", QRect(170, 66, 90, 28));
-    d.按钮_加入对接取消 = Button(panel, "按钮_加入对接取消", "取消", QRect(270, 66, 90, 28));
-    auto* help = new QFrame(panel);
-    help->setFrameShape(QFrame::StyledPanel);
-    help->setGeometry(20, 108, 480, 146);
-    const char* helpLines[] = {
-        "1、用户要和卡商对接时请与卡商联系，双方协定价格后由卡商建立对接项。",
-        "2、卡商将对接码发给用户，由用户加入专属对接。",
-        "3、加入对接后用户该项目的号码只能获取指定卡商",
-        "4、同个项目存在多个对接时，随机获取指定的对接",
-    };
-    int y = 8;
-    for (const char* line : helpLines) {
-        QLabel* label = Label(help, "", line, QRect(10, y, 460, 30));
-        label->setWordWrap(true);
-        y += 34;
-    }
-    panel->hide();
 }
 
 void BuildTakePage(QWidget* page, MainWindowDesign& d) {
@@ -317,19 +253,6 @@ void BuildReferralRecordPage(QWidget* page, MainWindowDesign& d) {
     d.超级按钮_推荐人明细_下一页 = v.next;
     d.超级按钮_推荐人明细_尾页 = v.last;
     d.进度条6 = v.progress;
-}
-
-void BuildPublicDockingPage(QWidget* page, MainWindowDesign& d) {
-    FindRow find = PlaceFindRow(page, "编辑框_公开搜索", "查找", "查找下一个", "查找上一个");
-    d.编辑框_公开搜索 = find.box;
-    d.查找 = find.find;
-    d.查找下一个 = find.next;
-    d.查找上一个 = find.previous;
-    d.超级列表框_公开专属列表 =
-        List(page, "超级列表框_公开专属列表",
-             {{"对接码", 150}, {"项目名称", 340}, {"价格", 100}, {"类型", 100}, {"", 0}, {"供卡数量", 300}},
-             QRect(4, 42, 1009, 434));
-    d.进度条7 = PageProgressBar(page, "进度条7");
 }
 
 }  // namespace lz::design

@@ -8,12 +8,10 @@ namespace lz::design {
 
 // One builder per page of 高级选择夹1; each places its page's controls and records them.
 void BuildProjectListPage(QWidget* page, MainWindowDesign& d);
-void BuildOwnDockingPage(QWidget* page, MainWindowDesign& d);
 void BuildTakePage(QWidget* page, MainWindowDesign& d);
 void BuildSendPage(QWidget* page, MainWindowDesign& d);
 void BuildSmsRecordPage(QWidget* page, MainWindowDesign& d);
 void BuildWithdrawalRecordPage(QWidget* page, MainWindowDesign& d);
 void BuildReferralRecordPage(QWidget* page, MainWindowDesign& d);
-void BuildPublicDockingPage(QWidget* page, MainWindowDesign& d);
 
 }  // namespace lz::design
