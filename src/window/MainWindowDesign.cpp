@@ -51,9 +51,6 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
         {MainWindowDesign::kBlankPage, "", nullptr},
         {MainWindowDesign::kTakePage, "取号", design::BuildTakePage},
         {MainWindowDesign::kSendPage, "发短信", design::BuildSendPage},
-        {MainWindowDesign::kSmsRecordPage, "短信明细", design::BuildSmsRecordPage},
-        {MainWindowDesign::kWithdrawalRecordPage, "提现记录", design::BuildWithdrawalRecordPage},
-        {MainWindowDesign::kReferralRecordPage, "推荐人明细", design::BuildReferralRecordPage},
     };
     for (const PageLayout& layout : pages) {
         auto* page = new QWidget;

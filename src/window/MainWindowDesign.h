@@ -31,10 +31,6 @@ struct MainWindowDesign {
         kBlankPage = 1,
         kTakePage = 3,
         kSendPage = 4,
-        kSmsRecordPage = 5,
-        kWithdrawalRecordPage = 6,
-        kReferralRecordPage = 7,
-        kRechargeRecordPage = 8,
     };
 
     // Toolbar.
@@ -106,38 +102,6 @@ struct MainWindowDesign {
     QLineEdit* 编辑框_发短信_取号时间;
     QLineEdit* 编辑框_发短信_取码状态;
     QLabel* 透明标签40;
-
-    // Page 5: SMS records.
-    ui::ReportList* 超级列表框_短信明细;
-    QLabel* 透明标签32;
-    QLabel* 透明标签34;
-    QLineEdit* 编辑框_短信明细_搜索;
-    QPushButton* 按钮_短信明细_搜索;
-    QPushButton* 超级按钮_短信明细_刷新;
-    QPushButton* 超级按钮_短信明细_首页;
-    QPushButton* 超级按钮_短信明细_上一页;
-    QLabel* 透明标签_短信明细_页数;
-    QPushButton* 超级按钮_短信明细_下一页;
-    QPushButton* 超级按钮_短信明细_尾页;
-    QProgressBar* 进度条4;
-
-    // Page 6: withdrawal records.
-    ui::ReportList* 超级列表框_提现明细;
-    QProgressBar* 进度条5;
-
-    // Page 7: referral rewards.
-    ui::ReportList* 超级列表框_推荐人明细;
-    QLabel* 透明标签32_推荐人;
-    QLabel* 透明标签34_推荐人;
-    QLineEdit* 编辑框_推荐人明细_搜索;
-    QPushButton* 按钮_推荐人明细_搜索;
-    QPushButton* 超级按钮_推荐人明细_刷新;
-    QPushButton* 超级按钮_推荐人明细_首页;
-    QPushButton* 超级按钮_推荐人明细_上一页;
-    QLabel* 透明标签_推荐人明细_页数;
-    QPushButton* 超级按钮_推荐人明细_下一页;
-    QPushButton* 超级按钮_推荐人明细_尾页;
-    QProgressBar* 进度条6;
 
     MainWindowMenus menus;
 };

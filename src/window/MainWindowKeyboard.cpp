@@ -34,12 +34,8 @@ void NameMainWindowControls(const MainWindowDesign& d) {
     // A list is named by its page.
     const NamedList lists[] = {
         {d.超级列表框_项目列表_收短信, "项目列表"},
-        {d.超级列表框_短信明细, "短信明细"},
-        {d.超级列表框_提现明细, "提现记录"},
     };
     for (const NamedList& named : lists) NameListWithMenu(named.list, QString::fromUtf8(named.name));
-    // The one list without a menu.
-    ui::NameControl(d.超级列表框_推荐人明细, QStringLiteral("推荐人明细"), QStringLiteral("F5刷新"));
     ui::NameControl(
         d.超级列表框_取码_列表框, QStringLiteral("号码列表"),
         QStringLiteral("回车或Ctrl+C复制验证码（没有验证码时复制手机号码），Delete释放号码，") + kMenuKeys);
@@ -52,12 +48,8 @@ void NameMainWindowControls(const MainWindowDesign& d) {
 
 void WireRefreshKeys(const MainWindowDesign& d) {
     auto click = [](QPushButton* button) { return [button] { button->click(); }; };
-    auto trigger = [](QAction* item) { return [item] { item->trigger(); }; };
     auto pageOf = [](QWidget* control) { return control->parentWidget(); };
     AddRefreshKey(pageOf(d.超级列表框_项目列表_收短信), click(d.按钮_项目列表_收短信_刷新));
-    AddRefreshKey(pageOf(d.超级列表框_短信明细), click(d.超级按钮_短信明细_刷新));
-    AddRefreshKey(pageOf(d.超级列表框_提现明细), trigger(d.menus.提现刷新.刷新));
-    AddRefreshKey(pageOf(d.超级列表框_推荐人明细), click(d.超级按钮_推荐人明细_刷新));
 }
 
 }  // namespace lz

@@ -49,13 +49,6 @@ MainWindowMenus BuildMainWindowMenus(QWidget* window) {
     m.资金操作.短信记录 = MenuItem(m.资金操作.menu, "短信记录");
     m.资金操作.推荐人奖励明细 = MenuItem(m.资金操作.menu, "推荐人奖励明细");
 
-    m.资金明细复制.menu = PopupMenu(window, "资金明细复制");
-    m.资金明细复制.复制手机号码 = MenuItem(m.资金明细复制.menu, "复制手机号码(E)");
-    m.资金明细复制.复制短信内容 = MenuItem(m.资金明细复制.menu, "复制短信内容(W)");
-
-    m.提现刷新.menu = PopupMenu(window, "提现刷新");
-    m.提现刷新.刷新 = MenuItem(m.提现刷新.menu, "刷新(S)");
-
     return m;
 }
 

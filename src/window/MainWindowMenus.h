@@ -41,15 +41,6 @@ struct MainWindowMenus {
         QAction* 短信记录;
         QAction* 推荐人奖励明细;
     } 资金操作;
-    struct {
-        QMenu* menu;
-        QAction* 复制手机号码;
-        QAction* 复制短信内容;
-    } 资金明细复制;
-    struct {
-        QMenu* menu;
-        QAction* 刷新;
-    } 提现刷新;
 };
 
 // Creates the menus as children of the window.

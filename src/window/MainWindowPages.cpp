@@ -23,65 +23,6 @@ const std::vector<std::string> kCardTypes = {"默认", "虚拟", "实卡"};
 // Filled with the region names when the window is first activated.
 const std::vector<std::string> kNoEntries = {};
 
-// Controls of a paged record view, in the order they are placed.
-struct PagedViewNames {
-    const char* list;
-    const char* count;
-    const char* total;
-    const char* totalCaption;
-    const char* search;
-    const char* searchButton;
-    const char* refresh;
-    const char* first;
-    const char* previous;
-    const char* pageLabel;
-    const char* next;
-    const char* last;
-    const char* progress;
-};
-
-struct PagedView {
-    ui::ReportList* list;
-    QLabel* count;
-    QLabel* total;
-    QLineEdit* search;
-    QPushButton* searchButton;
-    QPushButton* refresh;
-    QPushButton* first;
-    QPushButton* previous;
-    QLabel* pageLabel;
-    QPushButton* next;
-    QPushButton* last;
-    QProgressBar* progress;
-};
-
-PagedView PlacePagedView(QWidget* page, const PagedViewNames& n,
-                         const std::vector<ui::ColumnLayout>& columns) {
-    PagedView v;
-    Label(page, "", "数量：", QRect(8, 12, 42, 22));
-    v.count = Label(page, n.count, "0", QRect(50, 12, 90, 22));
-    Label(page, "", n.totalCaption, QRect(150, 12, 70, 22));
-    v.total = Label(page, n.total, "0", QRect(220, 12, 110, 22));
-    v.search = Edit(page, n.search, "", QRect(450, 12, 170, 22));
-    CaptionFor(v.search, "项目ID/手机号：", QRect(340, 12, 110, 22));
-    ui::SetInputKind(v.search, ui::InputKind::WholeNumber);
-    v.searchButton = Button(page, n.searchButton, "查询", QRect(628, 9, 70, 27));
-    v.list = List(page, n.list, columns, QRect(4, 42, 1009, 396));
-    v.refresh = Button(page, n.refresh, " 刷新 >", QRect(200, 446, 90, 28));
-    v.first = Button(page, n.first, "首页", QRect(296, 446, 70, 28));
-    v.previous = Button(page, n.previous, "<< 上一页 ", QRect(372, 446, 90, 28));
-    v.pageLabel = Label(page, n.pageLabel, "0/0", QRect(468, 449, 80, 22));
-    v.pageLabel->setAlignment(Qt::AlignCenter);
-    v.next = Button(page, n.next, " 下一页 >>", QRect(554, 446, 90, 28));
-    v.last = Button(page, n.last, "尾页", QRect(650, 446, 70, 28));
-    v.progress = PageProgressBar(page, n.progress);
-    // The arrows of the captions are drawings, not words.
-    ui::NameControl(v.refresh, QStringLiteral("刷新"));
-    ui::NameControl(v.previous, QStringLiteral("上一页"));
-    ui::NameControl(v.next, QStringLiteral("下一页"));
-    return v;
-}
-
 }  // namespace
 
 void BuildProjectListPage(QWidget* page, MainWindowDesign& d) {
@@ -186,73 +127,6 @@ void BuildSendPage(QWidget* page, MainWindowDesign& d) {
     d.按钮_发短信_复制短信 = Button(page, "按钮_发短信_复制短信", "复制短信", QRect(728, 271, 90, 31));
 
     d.透明标签40 = Label(page, "透明标签40", "", QRect(78, 393, 840, 22));
-}
-
-void BuildSmsRecordPage(QWidget* page, MainWindowDesign& d) {
-    PagedView v = PlacePagedView(
-        page,
-        {"超级列表框_短信明细", "透明标签32", "透明标签34", "总消费：", "编辑框_短信明细_搜索",
-         "按钮_短信明细_搜索", "超级按钮_短信明细_刷新", "超级按钮_短信明细_首页", "超级按钮_短信明细_上一页",
-         "透明标签_短信明细_页数", "超级按钮_短信明细_下一页", "超级按钮_短信明细_尾页", "进度条4"},
-        {{"序号", 100},
-         {"项目ID", 100},
-         {"名称", 200},
-         {"手机号码", 100},
-         {"价格", 50},
-         {"时间", 130},
-         {"短信内容", 300}});
-    d.超级列表框_短信明细 = v.list;
-    d.透明标签32 = v.count;
-    d.透明标签34 = v.total;
-    d.编辑框_短信明细_搜索 = v.search;
-    d.按钮_短信明细_搜索 = v.searchButton;
-    d.超级按钮_短信明细_刷新 = v.refresh;
-    d.超级按钮_短信明细_首页 = v.first;
-    d.超级按钮_短信明细_上一页 = v.previous;
-    d.透明标签_短信明细_页数 = v.pageLabel;
-    d.超级按钮_短信明细_下一页 = v.next;
-    d.超级按钮_短信明细_尾页 = v.last;
-    d.进度条4 = v.progress;
-}
-
-void BuildWithdrawalRecordPage(QWidget* page, MainWindowDesign& d) {
-    d.超级列表框_提现明细 = List(page, "超级列表框_提现明细",
-                                 {{"序号", 100},
-                                  {"姓名", 100},
-                                  {"账户", 150},
-                                  {"金额", 100},
-                                  {"申请提现时间", 230},
-                                  {"处理结果", 300}},
-                                 QRect(4, 6, 1009, 470));
-    d.进度条5 = PageProgressBar(page, "进度条5");
-}
-
-void BuildReferralRecordPage(QWidget* page, MainWindowDesign& d) {
-    PagedView v =
-        PlacePagedView(page,
-                       {"超级列表框_推荐人明细", "透明标签32_推荐人", "透明标签34_推荐人", "推荐收入：",
-                        "编辑框_推荐人明细_搜索", "按钮_推荐人明细_搜索", "超级按钮_推荐人明细_刷新",
-                        "超级按钮_推荐人明细_首页", "超级按钮_推荐人明细_上一页", "透明标签_推荐人明细_页数",
-                        "超级按钮_推荐人明细_下一页", "超级按钮_推荐人明细_尾页", "进度条6"},
-                       {{"序号", 90},
-                        {"项目ID", 90},
-                        {"名称", 200},
-                        {"手机号码", 130},
-                        {"价格", 50},
-                        {"时间", 130},
-                        {"短信内容", 300}});
-    d.超级列表框_推荐人明细 = v.list;
-    d.透明标签32_推荐人 = v.count;
-    d.透明标签34_推荐人 = v.total;
-    d.编辑框_推荐人明细_搜索 = v.search;
-    d.按钮_推荐人明细_搜索 = v.searchButton;
-    d.超级按钮_推荐人明细_刷新 = v.refresh;
-    d.超级按钮_推荐人明细_首页 = v.first;
-    d.超级按钮_推荐人明细_上一页 = v.previous;
-    d.透明标签_推荐人明细_页数 = v.pageLabel;
-    d.超级按钮_推荐人明细_下一页 = v.next;
-    d.超级按钮_推荐人明细_尾页 = v.last;
-    d.进度条6 = v.progress;
 }
 
 }  // namespace lz::design

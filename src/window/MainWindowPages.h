@@ -10,8 +10,5 @@ namespace lz::design {
 void BuildProjectListPage(QWidget* page, MainWindowDesign& d);
 void BuildTakePage(QWidget* page, MainWindowDesign& d);
 void BuildSendPage(QWidget* page, MainWindowDesign& d);
-void BuildSmsRecordPage(QWidget* page, MainWindowDesign& d);
-void BuildWithdrawalRecordPage(QWidget* page, MainWindowDesign& d);
-void BuildReferralRecordPage(QWidget* page, MainWindowDesign& d);
 
 }  // namespace lz::design

@@ -10,6 +10,9 @@
 #include "docking/OwnDockingPage.h"
 #include "docking/PublicDockingPage.h"
 #include "records/RechargeRecordPage.h"
+#include "records/ReferralRecordPage.h"
+#include "records/SmsRecordPage.h"
+#include "records/WithdrawalRecordPage.h"
 #include "support/PageOf.h"
 #include "support/PlatformInput.h"
 #include "window/DeveloperApiWindow.h"
@@ -46,9 +49,9 @@ TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
     const PageRefresh pages[] = {
         {d.超级列表框_项目列表_收短信, "liebiao_xm"},
         {PageOf<OwnDockingPage>(Window()).超级列表框_专属列表, "yh_zs_lb"},
-        {d.超级列表框_短信明细, "yh_mx"},
-        {d.超级列表框_提现明细, "tx_mx"},
-        {d.超级列表框_推荐人明细, "tj_mx"},
+        {PageOf<SmsRecordPage>(Window()).超级列表框_短信明细, "yh_mx"},
+        {PageOf<WithdrawalRecordPage>(Window()).超级列表框_提现明细, "tx_mx"},
+        {PageOf<ReferralRecordPage>(Window()).超级列表框_推荐人明细, "tj_mx"},
         {PageOf<RechargeRecordPage>(Window()).超级列表框_充值记录, "cz_mx"},
         {PageOf<PublicDockingPage>(Window()).超级列表框_公开专属列表, "yh_zs_gk_lb"},
     };
