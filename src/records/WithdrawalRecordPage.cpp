@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
 
 #include "records/FundsRecordLists.h"
 #include "window/DesignWidgets.h"
