@@ -1,6 +1,5 @@
 #include "window/MainWindowKeyboard.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>

@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,7 +9,6 @@
 #include <QPushButton>
 
 #include "ui/Accessibility.h"
-#include "ui/InputKind.h"
 #include "ui/ReportList.h"
 #include "window/DesignWidgets.h"
 

@@ -33,8 +33,6 @@ protected:
             return held;
         });
     }
-
-    int Page() { return Design().高级选择夹1->currentIndex(); }
 };
 
 TEST_F(BusyWindowTest, TakeClickedAgainDuringTheTakeHoldsAndShowsOneNumber) {
