@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "window/MainWindow.h"
+#include "window/SharedText.h"
 
 namespace lz {
 namespace {

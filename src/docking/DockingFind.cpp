@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "docking/DockingRecords.h"
+#include "docking/OwnDockingPage.h"
+#include "docking/PublicDockingPage.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
 #include "ui/ReportList.h"
@@ -22,8 +24,9 @@ bool RowMatches(ui::ReportList* list, int row, std::string_view keyword) {
 
 enum class Direction { Forward, Backward };
 
-// Runs one find and shows its outcome.
-void FindAndShow(MainWindow& window, ui::ReportList* list, QLineEdit* box, Direction direction, int start) {
+// Runs one find and shows its outcome; a hit becomes the find position.
+void FindAndShow(MainWindow& window, ui::ReportList* list, QLineEdit* box, Direction direction, int start,
+                 int& position) {
     const std::string keyword = ui::EditText(box);
     const std::optional<int> hit = direction == Direction::Forward ? FindRowForward(list, keyword, start)
                                                                    : FindRowBackward(list, keyword, start);
@@ -34,7 +37,7 @@ void FindAndShow(MainWindow& window, ui::ReportList* list, QLineEdit* box, Direc
     }
     ui::ListSelectRow(list, *hit);
     ui::SetFocusTo(list);
-    window.FindPosition() = *hit;
+    position = *hit;
 }
 
 }  // namespace
@@ -71,26 +74,26 @@ std::optional<int> FindRowBackward(ui::ReportList* list, std::string_view keywor
     return std::nullopt;
 }
 
-void FindOwnDocking(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    FindAndShow(window, d.超级列表框_专属列表, d.编辑框_公开搜索1, Direction::Forward, 0);
+void FindOwnDocking(OwnDockingPage& page) {
+    FindAndShow(page.Window(), page.超级列表框_专属列表, page.编辑框_公开搜索1, Direction::Forward, 0,
+                page.FindPosition());
 }
 
-void FindPublicDocking(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    FindAndShow(window, d.超级列表框_公开专属列表, d.编辑框_公开搜索, Direction::Forward, 0);
+void FindPublicDocking(PublicDockingPage& page) {
+    FindAndShow(page.Window(), page.超级列表框_公开专属列表, page.编辑框_公开搜索, Direction::Forward, 0,
+                page.FindPosition());
 }
 
-void FindNextPublicDocking(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    const int start = ++window.FindPosition();
-    FindAndShow(window, d.超级列表框_公开专属列表, d.编辑框_公开搜索, Direction::Forward, start);
+void FindNextPublicDocking(PublicDockingPage& page) {
+    const int start = ++page.FindPosition();
+    FindAndShow(page.Window(), page.超级列表框_公开专属列表, page.编辑框_公开搜索, Direction::Forward, start,
+                page.FindPosition());
 }
 
-void FindPreviousPublicDocking(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    const int start = --window.FindPosition();
-    FindAndShow(window, d.超级列表框_公开专属列表, d.编辑框_公开搜索, Direction::Backward, start);
+void FindPreviousPublicDocking(PublicDockingPage& page) {
+    const int start = --page.FindPosition();
+    FindAndShow(page.Window(), page.超级列表框_公开专属列表, page.编辑框_公开搜索, Direction::Backward, start,
+                page.FindPosition());
 }
 
 }  // namespace lz::docking

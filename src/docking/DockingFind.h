@@ -6,7 +6,8 @@
 
 namespace lz {
 
-class MainWindow;
+class OwnDockingPage;
+class PublicDockingPage;
 
 namespace ui {
 class ReportList;
@@ -26,13 +27,13 @@ std::optional<int> FindRowForward(ui::ReportList* list, std::string_view keyword
 std::optional<int> FindRowBackward(ui::ReportList* list, std::string_view keyword, int start);
 
 // The find buttons. 关键字查找 searches its page's list forward from the first row;
-// 查找下一个 and 查找上一个 (public page) move FindPosition by one and search from there.
-// A hit selects the row, scrolls it into view, focuses the list and becomes FindPosition;
-// no hit says "找不到：" with the keyword.
-void FindOwnDocking(MainWindow& window);
-void FindPublicDocking(MainWindow& window);
-void FindNextPublicDocking(MainWindow& window);
-void FindPreviousPublicDocking(MainWindow& window);
+// 查找下一个 and 查找上一个 (public page) move the pages' shared FindPosition by one and search
+// from there. A hit selects the row, scrolls it into view, focuses the list and becomes
+// FindPosition; no hit says "找不到：" with the keyword.
+void FindOwnDocking(OwnDockingPage& page);
+void FindPublicDocking(PublicDockingPage& page);
+void FindNextPublicDocking(PublicDockingPage& page);
+void FindPreviousPublicDocking(PublicDockingPage& page);
 
 }  // namespace docking
 }  // namespace lz

@@ -4,6 +4,7 @@
 
 #include "docking/DockingCode.h"
 #include "docking/DockingRecords.h"
+#include "docking/PublicDockingPage.h"
 #include "service/Call.h"
 #include "service/UnansweredCallText.h"
 #include "ui/AsyncTask.h"
@@ -15,23 +16,23 @@
 
 namespace lz::docking {
 
-void LoadPublicDockings(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    ui::ListDeleteAll(d.超级列表框_公开专属列表);
-    BeginBusy(window, d.进度条7);
-    ui::ListAppendRows(d.超级列表框_公开专属列表,
+void LoadPublicDockings(PublicDockingPage& page) {
+    MainWindow& window = page.Window();
+    ui::ListDeleteAll(page.超级列表框_公开专属列表);
+    BeginBusy(window, page.进度条7);
+    ui::ListAppendRows(page.超级列表框_公开专属列表,
                        DockingRows(Call("yh_zs_gk_lb", {.wait = ui::WithoutFreezing}).text));
-    EndBusy(window, d.进度条7);
-    ui::SetFocusTo(d.超级按钮_公开对接);
+    EndBusy(window, page.进度条7);
+    ui::SetFocusTo(window.Design().超级按钮_公开对接);
 }
 
-void JoinPublicDocking(MainWindow& window) {
-    ui::ReportList* list = window.Design().超级列表框_公开专属列表;
+void JoinPublicDocking(PublicDockingPage& page) {
+    ui::ReportList* list = page.超级列表框_公开专属列表;
     const std::string code = TrimSpaces(ui::ListCell(list, ui::ListSelectedRow(list), kCodeColumn));
     if (code.empty()) return;
     ui::MessageBox::Info(
         ShownReplyText("yh_zs_jr", Call("yh_zs_jr", {.params = {{"d", code}}, .wait = ui::WithoutFreezing})),
-        &window);
+        &page.Window());
 }
 
 }  // namespace lz::docking

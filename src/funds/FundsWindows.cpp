@@ -7,6 +7,7 @@
 #include "funds/RechargeWindow.h"
 #include "funds/WithdrawWindow.h"
 #include "records/FundsRecordLists.h"
+#include "records/WithdrawalRecordPage.h"
 #include "ui/Controls.h"
 #include "window/MainWindow.h"
 
@@ -14,10 +15,10 @@ namespace lz {
 namespace {
 
 // The withdrawal list as it stands, without the columns that change from load to load.
-ListedWithdrawals ListedWithdrawalRows(MainWindow& window) {
+ListedWithdrawals ListedWithdrawalRows(const WithdrawalRecordPage& records) {
     constexpr int kFirstKeptColumn = 1;  // after 序号
     constexpr int kLastKeptColumn = 4;   // 申请提现时间, before 处理结果
-    ui::ReportList* list = window.Design().超级列表框_提现明细;
+    ui::ReportList* list = records.超级列表框_提现明细;
     ListedWithdrawals rows;
     for (int row = 0; row < ui::ListRowCount(list); ++row) {
         ListedWithdrawal listed;
@@ -41,12 +42,13 @@ void WireFundsWindows(MainWindow& window) {
     });
     // Withdrawals without a result outlive the window that sent them.
     auto unknown = std::make_shared<UnknownWithdrawals>();
-    QObject::connect(d.menus.资金操作.提现, &QAction::triggered, w, [w, unknown] {
+    WithdrawalRecordPage* records = &WithdrawalRecordsOf(window);
+    QObject::connect(d.menus.资金操作.提现, &QAction::triggered, w, [w, unknown, records] {
         WithdrawWindow withdraw(
             *unknown,
-            [w] {
-                ReloadWithdrawalList(*w);
-                return ListedWithdrawalRows(*w);
+            [records] {
+                ReloadWithdrawalList(*records);
+                return ListedWithdrawalRows(*records);
             },
             w);
         withdraw.exec();

@@ -4,6 +4,7 @@
 
 #include "records/RecordListFill.h"
 #include "records/RecordReplies.h"
+#include "records/WithdrawalRecordPage.h"
 #include "service/Call.h"
 #include "ui/AsyncTask.h"
 #include "ui/Controls.h"
@@ -11,19 +12,19 @@
 #include "window/MainWindow.h"
 
 namespace lz {
-void ReloadWithdrawalList(MainWindow& window) {
-    const MainWindowDesign& d = window.Design();
-    ui::ListDeleteAll(d.超级列表框_提现明细);
-    BeginBusy(window, d.进度条5);
-    AppendNumberedRows(d.超级列表框_提现明细,
+void ReloadWithdrawalList(WithdrawalRecordPage& page) {
+    MainWindow& window = page.Window();
+    ui::ListDeleteAll(page.超级列表框_提现明细);
+    BeginBusy(window, page.进度条5);
+    AppendNumberedRows(page.超级列表框_提现明细,
                        WithdrawalRows(Call("tx_mx", {.wait = ui::WithoutFreezing}).text));
-    EndBusy(window, d.进度条5);
+    EndBusy(window, page.进度条5);
 }
 
-void ShowWithdrawalRecords(MainWindow& window) {
-    window.ShowPage(MainWindowDesign::kWithdrawalRecordPage);
-    ReloadWithdrawalList(window);
-    ui::SetFocusTo(window.Design().超级按钮_启动服务5);
+void ShowWithdrawalRecords(WithdrawalRecordPage& page) {
+    page.Window().ShowPage(&page);
+    ReloadWithdrawalList(page);
+    ui::SetFocusTo(page.Window().Design().超级按钮_启动服务5);
 }
 
 }  // namespace lz

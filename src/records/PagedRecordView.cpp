@@ -1,5 +1,7 @@
 #include "records/PagedRecordView.h"
 
+#include <QPushButton>
+
 #include "records/RecordListFill.h"
 #include "service/Call.h"
 #include "service/TextOps.h"
@@ -18,9 +20,24 @@ constexpr const char* kNoRecordsCount = "0";
 
 }  // namespace
 
-PagedRecordView::PagedRecordView(MainWindow& window, Controls controls, Methods methods,
+PagedRecordView::PagedRecordView(MainWindow& window, const PagedView& controls, Methods methods,
                                  RecordSearchFlag& searchFlag)
     : window_(window), controls_(controls), methods_(std::move(methods)), searchFlag_(searchFlag) {}
+
+void PagedRecordView::WireButtons(QObject* context) {
+    QObject::connect(controls_.refresh, &QPushButton::clicked, context, [this] { Refresh(); });
+    QObject::connect(controls_.searchButton, &QPushButton::clicked, context, [this] { Search(); });
+    QObject::connect(controls_.first, &QPushButton::clicked, context, [this] { FirstPage(); });
+    QObject::connect(controls_.previous, &QPushButton::clicked, context, [this] { PreviousPage(); });
+    QObject::connect(controls_.next, &QPushButton::clicked, context, [this] { NextPage(); });
+    QObject::connect(controls_.last, &QPushButton::clicked, context, [this] { LastPage(); });
+}
+
+void PagedRecordView::ShowAndRefresh(QWidget* page) {
+    window_.ShowPage(page);
+    Refresh();
+    ui::SetFocusTo(window_.Design().超级按钮_启动服务5);
+}
 
 void PagedRecordView::Refresh() {
     searchFlag_.value = 0;

@@ -2,20 +2,16 @@
 
 #include <string>
 
+#include "records/PagedViewLayout.h"
 #include "records/RecordReplies.h"
 #include "service/Call.h"
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
+class QObject;
+class QWidget;
 
 namespace lz {
 
 class MainWindow;
-
-namespace ui {
-class ReportList;
-}
 
 // Whether the paging actions ask with the search method. One flag serves both paged views:
 // a search that finds records on either page switches it on for both, and a refresh on
@@ -28,20 +24,20 @@ struct RecordSearchFlag {
 // is kept nowhere but in its page label, "p/t": every action reads it from there.
 class PagedRecordView {
 public:
-    struct Controls {
-        ui::ReportList* list;
-        QLabel* count;
-        QLabel* total;
-        QLineEdit* search;
-        QLabel* pageLabel;
-        QProgressBar* progress;
-    };
     struct Methods {
         std::string plain;
         std::string search;
     };
 
-    PagedRecordView(MainWindow& window, Controls controls, Methods methods, RecordSearchFlag& searchFlag);
+    // The view over the controls PlacePagedView placed.
+    PagedRecordView(MainWindow& window, const PagedView& controls, Methods methods,
+                    RecordSearchFlag& searchFlag);
+
+    // Connects the view's buttons to the actions below; context ends the connections.
+    void WireButtons(QObject* context);
+    // A menu item that shows the view's page: the page comes up, the view is refreshed and
+    // the 明细统计 toolbar button takes the focus.
+    void ShowAndRefresh(QWidget* page);
 
     // Search mode off, search box emptied, first page of all records.
     void Refresh();
@@ -65,7 +61,7 @@ private:
     void ShowLabels(const RecordPage& page, const std::string& pageLabel);
 
     MainWindow& window_;
-    Controls controls_;
+    PagedView controls_;
     Methods methods_;
     RecordSearchFlag& searchFlag_;
 };

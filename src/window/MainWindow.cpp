@@ -60,10 +60,6 @@ void MainWindow::ShowPage(QWidget* page) {
     design_.高级选择夹1->setCurrentWidget(page);
 }
 
-void MainWindow::ShowPage(MainWindowDesign::Page page) {
-    if (QWidget* shown = PageAtPlace(design_.高级选择夹1, page)) ShowPage(shown);
-}
-
 void MainWindow::AddPageButton(QPushButton* button, QWidget* page, std::function<void()> action) {
     connect(button, &QPushButton::clicked, this, [this, button, page, action] {
         ShowPage(page);
@@ -92,10 +88,6 @@ void MainWindow::AddFirstActivationStep(std::function<void()> step) {
 
 void MainWindow::AddFirstActivationWorker(std::function<void()> body) {
     firstActivationWorkers_.push_back(std::move(body));
-}
-
-void MainWindow::AddPageAction(MainWindowDesign::Page page, std::function<void()> action) {
-    pageActions_[page].push_back(std::move(action));
 }
 
 bool MainWindow::WorkersBusy() const {
@@ -158,15 +150,6 @@ void MainWindow::StartBackgroundThreads() {
 
 void MainWindow::WireToolbar() {
     const MainWindowDesign& d = design_;
-    auto showPageFrom = [this](QPushButton* button, MainWindowDesign::Page page) {
-        AddPageButton(button, PageAtPlace(design_.高级选择夹1, page), [this, page] {
-            // A copy: an action may run a nested event loop while the window is busy.
-            const std::vector<std::function<void()>> actions = pageActions_[page];
-            for (const std::function<void()>& action : actions) action();
-        });
-    };
-    showPageFrom(d.超级按钮_专属对接, MainWindowDesign::kOwnDockingPage);
-    showPageFrom(d.超级按钮_公开对接, MainWindowDesign::kPublicDockingPage);
     connect(d.超级按钮_安全中心, &QPushButton::clicked, this,
             [this] { ui::PopupMenuUnder(design_.menus.安全中心.menu, design_.超级按钮_安全中心); });
     connect(d.超级按钮_启动服务5, &QPushButton::clicked, this,

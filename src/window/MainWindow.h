@@ -9,7 +9,6 @@
 
 #include "window/CallFailureNotice.h"
 #include "window/MainWindowDesign.h"
-#include "window/SharedText.h"
 
 namespace lz {
 
@@ -19,8 +18,8 @@ class WorkerThread;
 
 class DeveloperApiWindow;
 
-// The working window after login: toolbar, ten pages, status bar. It lives until the
-// program ends, which only its exit confirmation does.
+// The working window after login: toolbar, the page control with the pages the workflows
+// add, status bar. It lives until the program ends, which only its exit confirmation does.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -28,11 +27,9 @@ public:
     explicit MainWindow(QWidget* loginWindow);
     ~MainWindow() override;
 
-    // Every control by its design name. Workers reach them only through ui/Controls.h.
+    // The shell's controls by their design names. Workers reach them only through
+    // ui/Controls.h.
     const MainWindowDesign& Design() const { return design_; }
-
-    // The row of the last keyword-find hit, shared by both docking pages (window thread).
-    int& FindPosition() { return findPosition_; }
 
     // A busy section: the whole window with all its controls is disabled from its begin to
     // its end; callable from any thread. Sections are counted, so that one ending while
@@ -47,7 +44,6 @@ public:
     void AddPage(int place, QWidget* page, const QString& title);
     // Makes a page of 高级选择夹1 current (window thread).
     void ShowPage(QWidget* page);
-    void ShowPage(MainWindowDesign::Page page);
     // A toolbar button that shows a page: a click makes the page current, runs the action
     // (when there is one) and gives the button the focus.
     void AddPageButton(QPushButton* button, QWidget* page, std::function<void()> action = {});
@@ -66,9 +62,6 @@ public:
     // workers start after the loops, in the order they were added.
     void AddFirstActivationStep(std::function<void()> step);
     void AddFirstActivationWorker(std::function<void()> body);
-    // What a page's toolbar button does after it shows the page and before the button takes
-    // the focus.
-    void AddPageAction(MainWindowDesign::Page page, std::function<void()> action);
     // True while work started by StartWorker is still running.
     bool WorkersBusy() const;
     // How many of the window's background threads (loops and workers) have not ended yet:
@@ -95,12 +88,10 @@ private:
     QPointer<DeveloperApiWindow> developerHelp_;
     QPointer<QWidget> focusWhileDisabled_;
     int busySections_ = 0;  // window thread
-    int findPosition_ = 0;
     bool activated_ = false;
     std::multimap<int, std::function<void()>> loopBodies_;
     std::vector<std::function<void()>> firstActivationSteps_;
     std::vector<std::function<void()>> firstActivationWorkers_;
-    std::map<MainWindowDesign::Page, std::vector<std::function<void()>>> pageActions_;
     // Declared last: the threads use everything above and must stop first.
     std::vector<std::unique_ptr<ui::WorkerThread>> loops_;
     std::vector<std::unique_ptr<ui::WorkerThread>> workers_;

@@ -7,7 +7,6 @@
 #include "ui/PartedStatusBar.h"
 #include "window/DesignWidgets.h"
 #include "window/MainWindowKeyboard.h"
-#include "window/MainWindowPages.h"
 #include "window/PagePlaces.h"
 
 namespace lz {
@@ -15,6 +14,7 @@ namespace {
 
 constexpr QSize kWindowSize(1031, 648);
 constexpr QPoint kWindowPosition(50, 50);
+constexpr int kBlankPagePlace = 1;
 
 QPushButton* ToolbarButton(QWidget* bar, const char* name, const char* caption, int x) {
     return design::Button(bar, name, caption, QRect(x, 3, 92, 73));
@@ -39,26 +39,8 @@ void BuildPages(QWidget* central, MainWindowDesign& d) {
     d.高级选择夹1->setObjectName(QStringLiteral("高级选择夹1"));
     d.高级选择夹1->setGeometry(1, 77, 1023, 510);
 
-    using Builder = void (*)(QWidget*, MainWindowDesign&);
-    struct PageLayout {
-        MainWindowDesign::Page place;
-        const char* title;
-        Builder build;
-    };
-    // The design's page 1 is empty.
-    const PageLayout pages[] = {
-        {MainWindowDesign::kBlankPage, "", nullptr},
-        {MainWindowDesign::kOwnDockingPage, "专属对接", design::BuildOwnDockingPage},
-        {MainWindowDesign::kSmsRecordPage, "短信明细", design::BuildSmsRecordPage},
-        {MainWindowDesign::kWithdrawalRecordPage, "提现记录", design::BuildWithdrawalRecordPage},
-        {MainWindowDesign::kReferralRecordPage, "推荐人明细", design::BuildReferralRecordPage},
-        {MainWindowDesign::kPublicDockingPage, "公开专属", design::BuildPublicDockingPage},
-    };
-    for (const PageLayout& layout : pages) {
-        auto* page = new QWidget;
-        if (layout.build) layout.build(page, d);
-        PlacePage(d.高级选择夹1, layout.place, page, QString::fromUtf8(layout.title));
-    }
+    // The workflows add their pages; the design's page 1 is empty and belongs to none.
+    PlacePage(d.高级选择夹1, kBlankPagePlace, new QWidget, QString());
 }
 
 }  // namespace
@@ -79,8 +61,7 @@ MainWindowDesign BuildMainWindowDesign(QMainWindow* window) {
     window->setStatusBar(d.状态条1);
 
     d.menus = BuildMainWindowMenus(window);
-    NameMainWindowControls(d);
-    WireRefreshKeys(d);
+    DescribeToolbarMenuButtons(d);
     return d;
 }
 

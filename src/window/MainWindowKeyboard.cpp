@@ -1,9 +1,7 @@
 #include "window/MainWindowKeyboard.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTabWidget>
 #include <functional>
 
 #include "ui/Accessibility.h"
@@ -30,37 +28,11 @@ void NameListWithMenu(ui::ReportList* list, const QString& name) {
     ui::NameControl(list, name, kMenuKeys + QStringLiteral("，F5刷新"));
 }
 
-void NameMainWindowControls(const MainWindowDesign& d) {
-    struct NamedList {
-        ui::ReportList* list;
-        const char* name;
-    };
-    // A list is named by its page.
-    const NamedList lists[] = {
-        {d.超级列表框_专属列表, "专属对接"},
-        {d.超级列表框_短信明细, "短信明细"},
-        {d.超级列表框_提现明细, "提现记录"},
-        {d.超级列表框_公开专属列表, "公开专属"},
-    };
-    for (const NamedList& named : lists) NameListWithMenu(named.list, QString::fromUtf8(named.name));
-    // The one list without a menu.
-    ui::NameControl(d.超级列表框_推荐人明细, QStringLiteral("推荐人明细"), QStringLiteral("F5刷新"));
-
+void DescribeToolbarMenuButtons(const MainWindowDesign& d) {
     ui::NameControl(d.超级按钮_安全中心, QStringLiteral("安全中心"),
                     QStringLiteral("打开菜单：修改密码、个人信息、安全设置"));
     ui::NameControl(d.超级按钮_启动服务5, QStringLiteral("明细统计"),
                     QStringLiteral("打开菜单：提现、提现记录、充值记录、短信记录、推荐人奖励明细"));
-}
-
-void WireRefreshKeys(const MainWindowDesign& d) {
-    auto click = [](QPushButton* button) { return [button] { button->click(); }; };
-    auto trigger = [](QAction* item) { return [item] { item->trigger(); }; };
-    auto pageOf = [](QWidget* control) { return control->parentWidget(); };
-    AddRefreshKey(pageOf(d.超级列表框_专属列表), click(d.超级按钮_专属_刷新));
-    AddRefreshKey(pageOf(d.超级列表框_短信明细), click(d.超级按钮_短信明细_刷新));
-    AddRefreshKey(pageOf(d.超级列表框_提现明细), trigger(d.menus.提现刷新.刷新));
-    AddRefreshKey(pageOf(d.超级列表框_推荐人明细), click(d.超级按钮_推荐人明细_刷新));
-    AddRefreshKey(pageOf(d.超级列表框_公开专属列表), trigger(d.menus.公开加入专属.刷新));
 }
 
 }  // namespace lz

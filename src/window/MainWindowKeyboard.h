@@ -20,10 +20,8 @@ void NameListWithMenu(ui::ReportList* list, const QString& name);
 // How the keyboard opens a list's pop-up menu, in the words of a list's description.
 QString MenuKeysText();
 
-// What the keyboard and a screen reader get of the main window beyond its captions: names
-// of the lists and the descriptions of the toolbar's menu buttons, and F5 on each page
-// that has a refresh of its list.
-void NameMainWindowControls(const MainWindowDesign& d);
-void WireRefreshKeys(const MainWindowDesign& d);
+// What a screen reader gets of the toolbar beyond its captions: what the two menu buttons
+// open.
+void DescribeToolbarMenuButtons(const MainWindowDesign& d);
 
 }  // namespace lz

@@ -6,23 +6,9 @@ class QWidget;
 
 namespace lz {
 
-// The menus of the main window not yet kept by a page of their own, opened only as pop-ups at the mouse
-// position. Each menu is named after its design name; its items come in design order.
+// The menus of the toolbar, opened under their buttons (the pages keep their own pop-up
+// menus). Each menu is named after its design name; its items come in design order.
 struct MainWindowMenus {
-    struct {
-        QMenu* menu;
-        QAction* 复制对接码;
-        QAction* 暂停对接;
-        QAction* 删除对接;
-        QAction* 刷新;
-    } 暂停对接;
-    struct {
-        QMenu* menu;
-        QAction* 复制对接码;
-        QAction* 恢复对接;
-        QAction* 删除对接;
-        QAction* 刷新;
-    } 恢复对接;
     struct {
         QMenu* menu;
         QAction* 修改密码;
@@ -37,24 +23,6 @@ struct MainWindowMenus {
         QAction* 短信记录;
         QAction* 推荐人奖励明细;
     } 资金操作;
-    struct {
-        QMenu* menu;
-        QAction* 复制手机号码;
-        QAction* 复制短信内容;
-    } 资金明细复制;
-    struct {
-        QMenu* menu;
-        QAction* 刷新;
-    } 提现刷新;
-    struct {
-        QMenu* menu;
-        QAction* 刷新;
-    } 专属刷新;
-    struct {
-        QMenu* menu;
-        QAction* 加入专属;
-        QAction* 刷新;
-    } 公开加入专属;
 };
 
 // Creates the menus as children of the window.

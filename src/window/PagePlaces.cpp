@@ -21,11 +21,4 @@ void PlacePage(QTabWidget* pages, int place, QWidget* page, const QString& title
     pages->insertTab(index, page, title);
 }
 
-QWidget* PageAtPlace(QTabWidget* pages, int place) {
-    for (int index = 0; index < pages->count(); ++index) {
-        if (PlaceOf(pages->widget(index)) == place) return pages->widget(index);
-    }
-    return nullptr;
-}
-
 }  // namespace lz

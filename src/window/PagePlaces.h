@@ -10,7 +10,5 @@ namespace lz {
 // order (0 first), and a page goes in before every page of a later place, whichever pages
 // are there.
 void PlacePage(QTabWidget* pages, int place, QWidget* page, const QString& title);
-// The page at that place; nullptr when none is there.
-QWidget* PageAtPlace(QTabWidget* pages, int place);
 
 }  // namespace lz

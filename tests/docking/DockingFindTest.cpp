@@ -2,6 +2,9 @@
 #include <QPushButton>
 
 #include "docking/DockingFind.h"
+#include "docking/OwnDockingPage.h"
+#include "docking/PublicDockingPage.h"
+#include "support/PageOf.h"
 #include "ui/ReportList.h"
 #include "window/MainWindowFixture.h"
 
@@ -39,14 +42,16 @@ protected:
             ui::ListAppendRow(Public(), {"ZS20241101001" + std::to_string(Rows()), name});
     }
 
-    ui::ReportList* Public() { return Design().超级列表框_公开专属列表; }
+    OwnDockingPage& OwnPage() { return PageOf<OwnDockingPage>(Window()); }
+    PublicDockingPage& PublicPage() { return PageOf<PublicDockingPage>(Window()); }
+    ui::ReportList* Public() { return PublicPage().超级列表框_公开专属列表; }
     int Rows() { return ui::ListRowCount(Public()); }
     int Selected() { return ui::ListSelectedRow(Public()); }
-    void Type(const std::string& keyword) { ui::SetEditText(Design().编辑框_公开搜索, keyword); }
-    void Find() { Design().查找->click(); }
-    void Next() { Design().查找下一个->click(); }
-    void Previous() { Design().查找上一个->click(); }
-    int Position() { return Window().FindPosition(); }
+    void Type(const std::string& keyword) { ui::SetEditText(PublicPage().编辑框_公开搜索, keyword); }
+    void Find() { PublicPage().查找->click(); }
+    void Next() { PublicPage().查找下一个->click(); }
+    void Previous() { PublicPage().查找上一个->click(); }
+    int Position() { return PublicPage().FindPosition(); }
 };
 
 TEST_F(DockingFindTest, FindNextAndPreviousWalkTheHitsWithoutWrapping) {
@@ -116,7 +121,7 @@ TEST_F(DockingFindTest, FirstAndLastRowsAreReached) {
     Find();
     EXPECT_EQ(Selected(), 0);
     Type("测试");
-    Window().FindPosition() = Rows();
+    PublicPage().FindPosition() = Rows();
     Previous();
     EXPECT_EQ(Selected(), Rows() - 1);
     EXPECT_EQ(docking::FindRowForward(Public(), "测试", Rows()), std::nullopt);
@@ -124,16 +129,16 @@ TEST_F(DockingFindTest, FirstAndLastRowsAreReached) {
 }
 
 TEST_F(DockingFindTest, OwnPageFindSharesThePosition) {
-    ui::ReportList* own = Design().超级列表框_专属列表;
+    ui::ReportList* own = OwnPage().超级列表框_专属列表;
     for (const char* name : {"微信 注册", "京东 注销验证", "Apple ID 注册"})
         ui::ListAppendRow(own, {"ZS202411019999", name});
-    ui::SetEditText(Design().编辑框_公开搜索1, "京东");
-    Design().查找1->click();
+    ui::SetEditText(OwnPage().编辑框_公开搜索1, "京东");
+    OwnPage().查找1->click();
     EXPECT_EQ(ui::ListSelectedRow(own), 1);
     EXPECT_EQ(Position(), 1);
     // 查找下一个1 and 查找上一个1 do nothing.
-    Design().查找下一个1->click();
-    Design().查找上一个1->click();
+    OwnPage().查找下一个1->click();
+    OwnPage().查找上一个1->click();
     EXPECT_EQ(Position(), 1);
 
     Type("apple");

@@ -6,7 +6,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "docking/OwnDockingPage.h"
 #include "docking/OwnDockings.h"
+#include "docking/PublicDockingPage.h"
+#include "support/PageOf.h"
 #include "ui/ReportList.h"
 #include "window/MainWindowFixture.h"
 
@@ -33,8 +36,10 @@ protected:
         });
     }
 
-    ui::ReportList* Own() { return Design().超级列表框_专属列表; }
-    ui::ReportList* Public() { return Design().超级列表框_公开专属列表; }
+    OwnDockingPage& OwnPage() { return PageOf<OwnDockingPage>(Window()); }
+    PublicDockingPage& PublicPage() { return PageOf<PublicDockingPage>(Window()); }
+    ui::ReportList* Own() { return OwnPage().超级列表框_专属列表; }
+    ui::ReportList* Public() { return PublicPage().超级列表框_公开专属列表; }
     static std::vector<std::string> Row(ui::ReportList* list, int row) {
         std::vector<std::string> cells;
         for (int column = 0; column < 6; ++column) cells.push_back(ui::ListCell(list, row, column));
@@ -49,7 +54,7 @@ protected:
         return sim_.WithState(
             [&](sim::SimState& state) { return state.dockings.JoinOf(kUser, code) != nullptr; });
     }
-    void Refresh() { Design().超级按钮_专属_刷新->click(); }
+    void Refresh() { OwnPage().超级按钮_专属_刷新->click(); }
 };
 
 TEST_F(DockingPagesTest, RefreshShowsRecordsOfNineFieldsWithTheirSpacesAndKind) {
@@ -72,12 +77,12 @@ TEST_F(DockingPagesTest, RefreshShowsRecordsOfNineFieldsWithTheirSpacesAndKind) 
               (std::vector<std::string>{"ZS202411020054", "京东 注销验证", "0.95", "发短信", "暂停", "12"}));
     // The bar steps five times 100 ms before the request.
     EXPECT_EQ(clicked.msecsTo(clock_.Now()), 500);
-    EXPECT_TRUE(Design().进度条3->isHidden());
+    EXPECT_TRUE(OwnPage().进度条3->isHidden());
     EXPECT_TRUE(Window().isEnabled());
 }
 
 TEST_F(DockingPagesTest, EveryRefreshItemReloadsTheOwnList) {
-    const MainWindowMenus& m = Design().menus;
+    OwnDockingPage& m = OwnPage();
     for (QAction* item : {m.暂停对接.刷新, m.恢复对接.刷新, m.专属刷新.刷新}) item->trigger();
     Refresh();
     EXPECT_EQ(sim_.Requests("yh_zs_lb").size(), 4u);
@@ -102,15 +107,15 @@ TEST_F(DockingPagesTest, JoinPanelTrimsTheCodeAndNeedsMoreThanTwelveBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ui::SetEditText(Design().编辑框_加入对接, "left over");
-        Design().超级按钮_加入对接->click();
-        EXPECT_FALSE(Design().分组框_加入对接->isHidden());
-        EXPECT_EQ(ui::EditText(Design().编辑框_加入对接), "");
-        ui::SetEditText(Design().编辑框_加入对接, c.typed);
+        ui::SetEditText(OwnPage().编辑框_加入对接, "left over");
+        OwnPage().超级按钮_加入对接->click();
+        EXPECT_FALSE(OwnPage().分组框_加入对接->isHidden());
+        EXPECT_EQ(ui::EditText(OwnPage().编辑框_加入对接), "");
+        ui::SetEditText(OwnPage().编辑框_加入对接, c.typed);
         sim_.ClearRequests();
         ui::MessageBox::ClearShown();
 
-        Design().按钮_加入对接->click();
+        OwnPage().按钮_加入对接->click();
 
         if (c.sent.empty()) {
             EXPECT_TRUE(sim_.Requests().empty());
@@ -119,31 +124,31 @@ TEST_F(DockingPagesTest, JoinPanelTrimsTheCodeAndNeedsMoreThanTwelveBytes) {
             EXPECT_EQ(sim_.Requests("yh_zs_jr")[0].Value("d"), c.sent);
         }
         EXPECT_EQ(Messages(), c.messages);
-        EXPECT_EQ(Design().分组框_加入对接->isHidden(), !c.panelOpen);
+        EXPECT_EQ(OwnPage().分组框_加入对接->isHidden(), !c.panelOpen);
         if (c.panelOpen) {
-            EXPECT_EQ(ui::EditText(Design().编辑框_加入对接), c.typed);
+            EXPECT_EQ(ui::EditText(OwnPage().编辑框_加入对接), c.typed);
         }
         // Only a join that worked reloads the list.
         EXPECT_EQ(sim_.Requests("yh_zs_lb").size(), c.panelOpen ? 0u : 1u);
     }
     EXPECT_GE(RowOf(Own(), kThirteenBytes), 0);
 
-    Design().超级按钮_加入对接->click();
-    Design().按钮_加入对接取消->click();
-    EXPECT_TRUE(Design().分组框_加入对接->isHidden());
+    OwnPage().超级按钮_加入对接->click();
+    OwnPage().按钮_加入对接取消->click();
+    EXPECT_TRUE(OwnPage().分组框_加入对接->isHidden());
 }
 
 TEST_F(DockingPagesTest, DeleteNeedsASelectedCodeOfMoreThanTwelveBytesAndAYes) {
     Refresh();
-    Design().超级按钮_删除对接->click();
+    OwnPage().超级按钮_删除对接->click();
     ui::ListSelectRow(Own(), RowOf(Own(), kTwelveBytes));
-    Design().menus.暂停对接.删除对接->trigger();
+    OwnPage().暂停对接.删除对接->trigger();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"请选择要删除的对接", "请选择要删除的对接"}));
 
     ui::ListSelectRow(Own(), RowOf(Own(), kThirteenBytes));
     ui::MessageBox::ClearShown();
     ui::MessageBox::SetNextAnswer(ui::Answer::No);
-    Design().超级按钮_删除对接->click();
+    OwnPage().超级按钮_删除对接->click();
     EXPECT_TRUE(sim_.Requests("yh_zs_sc").empty());
     ASSERT_EQ(ui::MessageBox::Shown().size(), 1u);
     EXPECT_EQ(ui::MessageBox::Shown()[0].text, "删除对接");
@@ -153,13 +158,13 @@ TEST_F(DockingPagesTest, DeleteNeedsASelectedCodeOfMoreThanTwelveBytesAndAYes) {
     // Gone on the platform meanwhile: the refusal is shown and the row stays.
     sim_.WithState([](sim::SimState& state) { state.dockings.Leave(kUser, kThirteenBytes); });
     ui::MessageBox::ClearShown();
-    Design().menus.恢复对接.删除对接->trigger();
+    OwnPage().恢复对接.删除对接->trigger();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"删除对接", "0|删除失败，该对接不属于您"}));
     EXPECT_GE(RowOf(Own(), kThirteenBytes), 0);
 
     sim_.WithState([](sim::SimState& state) { state.dockings.Join(kUser, kThirteenBytes); });
     const int rows = ui::ListRowCount(Own());
-    Design().超级按钮_删除对接->click();
+    OwnPage().超级按钮_删除对接->click();
     ASSERT_EQ(sim_.Requests("yh_zs_sc").size(), 2u);
     EXPECT_EQ(sim_.Requests("yh_zs_sc")[1].Value("d"), kThirteenBytes);
     EXPECT_EQ(ui::ListRowCount(Own()), rows - 1);
@@ -172,7 +177,7 @@ TEST_F(DockingPagesTest, PauseAndResumeWriteTheStateInPlace) {
     const int row = RowOf(Own(), kThirteenBytes);
     ui::ListSelectRow(Own(), row);
     ASSERT_EQ(ui::ListCell(Own(), row, 4), "正常");
-    const MainWindowMenus& m = Design().menus;
+    OwnDockingPage& m = OwnPage();
 
     m.暂停对接.暂停对接->trigger();
     EXPECT_EQ(ui::ListCell(Own(), row, 4), "暂停");
@@ -204,7 +209,7 @@ TEST_F(DockingPagesTest, PauseAndResumeWriteTheStateInPlace) {
 
 TEST_F(DockingPagesTest, PauseAndResumeRefuseCodesOfTwelveBytesOrNone) {
     Refresh();
-    const MainWindowMenus& m = Design().menus;
+    OwnDockingPage& m = OwnPage();
     m.暂停对接.暂停对接->trigger();
     ui::ListSelectRow(Own(), RowOf(Own(), kTwelveBytes));
     m.暂停对接.暂停对接->trigger();
@@ -216,10 +221,10 @@ TEST_F(DockingPagesTest, PauseAndResumeRefuseCodesOfTwelveBytesOrNone) {
 TEST_F(DockingPagesTest, CopyCodeCopiesTheSelectedRowsCode) {
     Refresh();
     ui::SetClipboardText("before");
-    Design().menus.暂停对接.复制对接码->trigger();
+    OwnPage().暂停对接.复制对接码->trigger();
     EXPECT_EQ(ui::ClipboardText(), "before");
     ui::ListSelectRow(Own(), RowOf(Own(), kThirteenBytes));
-    Design().menus.恢复对接.复制对接码->trigger();
+    OwnPage().恢复对接.复制对接码->trigger();
     EXPECT_EQ(ui::ClipboardText(), kThirteenBytes);
 }
 
@@ -229,20 +234,20 @@ TEST_F(DockingPagesTest, PublicDockingsLoadInTheBackgroundAndJoinShowsEveryReply
     ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
     EXPECT_EQ(ui::ListRowCount(Public()), 40);
     EXPECT_EQ(ui::ListCell(Public(), 0, 4), "正常");
-    EXPECT_TRUE(Design().进度条7->isHidden());
+    EXPECT_TRUE(PublicPage().进度条7->isHidden());
     EXPECT_TRUE(Window().isEnabled());
     const std::string code = ui::ListCell(Public(), 7, 0);
 
     ui::ListSelectRow(Public(), 7);
-    Design().menus.公开加入专属.加入专属->trigger();
-    Design().menus.公开加入专属.加入专属->trigger();
+    PublicPage().公开加入专属.加入专属->trigger();
+    PublicPage().公开加入专属.加入专属->trigger();
     EXPECT_EQ(Messages(), (std::vector<std::string>{"1|加入专属对接成功", "0|加入失败，您已加入该对接"}));
     EXPECT_TRUE(Joined(code));
     // Neither list is reloaded.
     EXPECT_TRUE(sim_.Requests("yh_zs_lb").empty());
     EXPECT_EQ(sim_.Requests("yh_zs_gk_lb").size(), 1u);
 
-    Design().menus.公开加入专属.刷新->trigger();
+    PublicPage().公开加入专属.刷新->trigger();
     ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
     EXPECT_EQ(sim_.Requests("yh_zs_gk_lb").size(), 2u);
     EXPECT_EQ(ui::ListRowCount(Public()), 40);
@@ -252,10 +257,10 @@ TEST_F(DockingPagesTest, PublicJoinTrimsTheCodeAndSkipsAnEmptyOne) {
     ui::ListAppendRow(Public(), {" \u3000", "空"});
     ui::ListAppendRow(Public(), {"\u3000ZS00 01 ", "有空格"});
     ui::ListSelectRow(Public(), 0);
-    Design().menus.公开加入专属.加入专属->trigger();
+    PublicPage().公开加入专属.加入专属->trigger();
     EXPECT_TRUE(sim_.Requests("yh_zs_jr").empty());
     ui::ListSelectRow(Public(), 1);
-    Design().menus.公开加入专属.加入专属->trigger();
+    PublicPage().公开加入专属.加入专属->trigger();
     ASSERT_EQ(sim_.Requests("yh_zs_jr").size(), 1u);
     EXPECT_EQ(sim_.Requests("yh_zs_jr")[0].Value("d"), "ZS00 01");
     EXPECT_EQ(Messages(), std::vector<std::string>{"0|加入失败，对接码不存在"});

@@ -8,8 +8,10 @@
 #include "catalogue/ApplyProjectWindow.h"
 #include "funds/RechargeWindow.h"
 #include "funds/WithdrawWindow.h"
+#include "records/WithdrawalRecordPage.h"
 #include "support/HeldRequest.h"
 #include "support/Modal.h"
+#include "support/PageOf.h"
 #include "support/PlatformInput.h"
 #include "workflows/AccountPagesFixture.h"
 
@@ -66,7 +68,7 @@ TEST_F(FundsWindowsWiringTest, AnAcceptedWithdrawalIsInTheListWhenItsMessageShow
         if (request.method == "tj" || request.method == "tx_mx") methods.push_back(request.method);
     }
     EXPECT_EQ(methods, (std::vector<std::string>{"tj", "tx_mx"}));
-    ui::ReportList* list = Design().超级列表框_提现明细;
+    ui::ReportList* list = PageOf<WithdrawalRecordPage>(Window()).超级列表框_提现明细;
     ASSERT_EQ(ui::ListRowCount(list), 1);
     EXPECT_EQ(RowCells(list, 0),
               (std::vector<std::string>{"1", "", "", "10.00", RowCells(list, 0)[4], "处理中"}));
@@ -131,7 +133,7 @@ TEST_F(FundsWindowsWiringTest, AWithdrawalAnsweredTooLateCannotBeSentAgainFromIt
     EXPECT_EQ(methods, (std::vector<std::string>{"tj", "tx_mx"}));
 
     Design().menus.资金操作.提现记录->trigger();
-    ui::ReportList* list = Design().超级列表框_提现明细;
+    ui::ReportList* list = PageOf<WithdrawalRecordPage>(Window()).超级列表框_提现明细;
     ASSERT_EQ(ui::ListRowCount(list), 1);
     EXPECT_EQ(ui::ListCell(list, 0, 3), "10.00");
 

@@ -4,6 +4,9 @@
 
 #include "records/FundsRecordLists.h"
 #include "records/RechargeRecordPage.h"
+#include "records/ReferralRecordPage.h"
+#include "records/SmsRecordPage.h"
+#include "records/WithdrawalRecordPage.h"
 #include "support/PageOf.h"
 #include "workflows/AccountPagesFixture.h"
 
@@ -12,7 +15,10 @@ namespace {
 
 class FundsRecordListsTest : public AccountPagesFixture {
 protected:
-    ui::ReportList* Withdrawals() { return Design().超级列表框_提现明细; }
+    SmsRecordPage& SmsPage() { return PageOf<SmsRecordPage>(Window()); }
+    WithdrawalRecordPage& WithdrawalPage() { return PageOf<WithdrawalRecordPage>(Window()); }
+    ReferralRecordPage& ReferralPage() { return PageOf<ReferralRecordPage>(Window()); }
+    ui::ReportList* Withdrawals() { return WithdrawalPage().超级列表框_提现明细; }
     RechargeRecordPage& RechargePage() { return PageOf<RechargeRecordPage>(Window()); }
     ui::ReportList* Recharges() { return RechargePage().超级列表框_充值记录; }
     QWidget* CurrentPage() { return Design().高级选择夹1->currentWidget(); }
@@ -32,7 +38,7 @@ TEST_F(FundsRecordListsTest, WithdrawalsInReplyOrderFromTheMenu) {
     EXPECT_EQ(RowCells(Withdrawals(), 1), (std::vector<std::string>{"2", "7", "8", "9", "10", "11"}));
     EXPECT_EQ(Window().focusWidget(), Design().超级按钮_启动服务5);
     EXPECT_TRUE(Window().isEnabled());
-    EXPECT_TRUE(Design().进度条5->isHidden());
+    EXPECT_TRUE(WithdrawalPage().进度条5->isHidden());
     EXPECT_EQ(sim_.Requests("tx_mx").size(), 1u);
     EXPECT_EQ(sim_.Requests("tx_mx")[0].port, sim_.Port(sim::Role::Records));
 }
@@ -59,7 +65,7 @@ TEST_F(FundsRecordListsTest, ReloadKeepsPageAndFocusAndShowsANewWithdrawal) {
         account->alipayAccount = "t@example.com";
         sim::RecordWithdrawalRequest(state, *account, "50.00");
     });
-    ReloadWithdrawalList(Window());
+    ReloadWithdrawalList(WithdrawalPage());
 
     EXPECT_EQ(CurrentPage(), PageWith(Taking().超级列表框_取码_列表框));
     EXPECT_EQ(Window().focusWidget(), Design().超级按钮_收短信);
@@ -76,7 +82,7 @@ TEST_F(FundsRecordListsTest, EmptyOrFailedRepliesLeaveTheListsEmpty) {
         sim_.ScriptReply("cz_mx", reply);
         ui::ListAppendRow(Withdrawals(), {"1", "old"});
         ui::ListAppendRow(Recharges(), {"1", "old"});
-        ShowWithdrawalRecords(Window());
+        ShowWithdrawalRecords(WithdrawalPage());
         ShowRechargeRecords(RechargePage());
         EXPECT_EQ(ui::ListRowCount(Withdrawals()), 0) << reply;
         EXPECT_EQ(ui::ListRowCount(Recharges()), 0) << reply;
@@ -101,38 +107,38 @@ TEST_F(FundsRecordListsTest, PopupItemsCopyAndRefresh) {
     EXPECT_EQ(ui::ClipboardText(), "2026A");
 
     // Withdrawal list: its only item reloads it.
-    m.提现刷新.刷新->trigger();
+    WithdrawalPage().提现刷新.刷新->trigger();
     EXPECT_EQ(CurrentPage(), PageWith(Withdrawals()));
     EXPECT_EQ(sim_.Requests("tx_mx").size(), 1u);
 
     // SMS list: number and text of the selected record; nothing without a record there.
     GiveRecords(3);
     m.资金操作.短信记录->trigger();
-    EXPECT_EQ(CurrentPage(), PageWith(Design().超级列表框_短信明细));
-    ui::ReportList* sms = Design().超级列表框_短信明细;
+    EXPECT_EQ(CurrentPage(), PageWith(SmsPage().超级列表框_短信明细));
+    ui::ReportList* sms = SmsPage().超级列表框_短信明细;
     ui::ListSelectRow(sms, 1);
-    m.资金明细复制.复制手机号码->trigger();
+    SmsPage().资金明细复制.复制手机号码->trigger();
     EXPECT_EQ(ui::ClipboardText(), Record(2).number);
-    m.资金明细复制.复制短信内容->trigger();
+    SmsPage().资金明细复制.复制短信内容->trigger();
     EXPECT_EQ(ui::ClipboardText(), "短信2");
     ui::ListAppendRow(sms, {"", "", "", "13800000000", "", "", "not a record"});
     ui::ListSelectRow(sms, 3);
-    m.资金明细复制.复制短信内容->trigger();
+    SmsPage().资金明细复制.复制短信内容->trigger();
     EXPECT_EQ(ui::ClipboardText(), "短信2");
 
     GiveRecords(4, true);
     m.资金操作.推荐人奖励明细->trigger();
-    EXPECT_EQ(CurrentPage(), PageWith(Design().超级列表框_推荐人明细));
-    EXPECT_EQ(ui::ListRowCount(Design().超级列表框_推荐人明细), 4);
+    EXPECT_EQ(CurrentPage(), PageWith(ReferralPage().超级列表框_推荐人明细));
+    EXPECT_EQ(ui::ListRowCount(ReferralPage().超级列表框_推荐人明细), 4);
 }
 
 TEST_F(FundsRecordListsTest, RecordMenuItemsRefreshThePagedViews) {
     ActivateWithoutFavourites();
     GiveRecords(45);
-    ui::SetEditText(Design().编辑框_短信明细_搜索, "1001");
+    ui::SetEditText(SmsPage().编辑框_短信明细_搜索, "1001");
     Design().menus.资金操作.短信记录->trigger();
-    EXPECT_EQ(ui::EditText(Design().编辑框_短信明细_搜索), "");
-    EXPECT_EQ(Text(Design().透明标签_短信明细_页数), "1/2");
+    EXPECT_EQ(ui::EditText(SmsPage().编辑框_短信明细_搜索), "");
+    EXPECT_EQ(Text(SmsPage().透明标签_短信明细_页数), "1/2");
     EXPECT_EQ(Window().focusWidget(), Design().超级按钮_启动服务5);
 }
 

@@ -3,8 +3,11 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "records/ReferralRecordPage.h"
+#include "records/SmsRecordPage.h"
 #include "support/HeldRequest.h"
 #include "support/Literal.h"
+#include "support/PageOf.h"
 #include "support/PlatformInput.h"
 #include "workflows/AccountPagesFixture.h"
 
@@ -33,7 +36,7 @@ struct View {
 class PagedRecordViewTest : public AccountPagesFixture {
 protected:
     View Sms() {
-        const MainWindowDesign& d = Design();
+        const SmsRecordPage& d = PageOf<SmsRecordPage>(Window());
         return {d.超级列表框_短信明细,
                 d.透明标签32,
                 d.透明标签34,
@@ -49,7 +52,7 @@ protected:
                 "yh_mx_s"};
     }
     View Referral() {
-        const MainWindowDesign& d = Design();
+        const ReferralRecordPage& d = PageOf<ReferralRecordPage>(Window());
         return {d.超级列表框_推荐人明细,
                 d.透明标签32_推荐人,
                 d.透明标签34_推荐人,
@@ -305,8 +308,8 @@ TEST_F(PagedRecordViewTest, BusyWhileTheRequestIsOut) {
     QObject::connect(&probe, &QTimer::timeout, [&] {
         if (sim_.Requests("yh_mx").empty()) return;
         probe.stop();
-        during = {true, Window().isEnabled(), !Design().进度条4->isHidden(), Design().进度条4->value(),
-                  ui::ListRowCount(v.list)};
+        during = {true, Window().isEnabled(), !PageOf<SmsRecordPage>(Window()).进度条4->isHidden(),
+                  PageOf<SmsRecordPage>(Window()).进度条4->value(), ui::ListRowCount(v.list)};
         sim_.SetHang("yh_mx", false);
     });
     probe.start(5);
@@ -318,14 +321,14 @@ TEST_F(PagedRecordViewTest, BusyWhileTheRequestIsOut) {
     EXPECT_EQ(during.barValue, 100);
     EXPECT_EQ(during.rows, 0) << "the list is emptied before the request";
     EXPECT_TRUE(Window().isEnabled());
-    EXPECT_TRUE(Design().进度条4->isHidden());
+    EXPECT_TRUE(PageOf<SmsRecordPage>(Window()).进度条4->isHidden());
     EXPECT_EQ(ui::ListRowCount(v.list), 5);
 }
 
 TEST_F(PagedRecordViewTest, PageButtonClickedDuringALoadIsDroppedNotAskedForAfterIt) {
     GiveRecords(331);
     Activate();
-    Window().ShowPage(MainWindowDesign::kSmsRecordPage);
+    Window().ShowPage(&PageOf<SmsRecordPage>(Window()));
     const View v = Sms();
     QTest::mouseClick(v.refresh, Qt::LeftButton);
     ASSERT_EQ(PageLabel(v), "1/12");

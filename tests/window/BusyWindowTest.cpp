@@ -10,8 +10,11 @@
 
 #include "MainWindowFixture.h"
 #include "catalogue/ProjectFavourites.h"
+#include "docking/OwnDockingPage.h"
 #include "docking/OwnDockings.h"
+#include "docking/PublicDockingPage.h"
 #include "support/HeldRequest.h"
+#include "support/PageOf.h"
 #include "support/PlatformInput.h"
 #include "ui/ReportList.h"
 
@@ -30,8 +33,6 @@ protected:
             return held;
         });
     }
-
-    int Page() { return Design().高级选择夹1->currentIndex(); }
 };
 
 TEST_F(BusyWindowTest, TakeClickedAgainDuringTheTakeHoldsAndShowsOneNumber) {
@@ -58,7 +59,7 @@ TEST_F(BusyWindowTest, PageButtonClickedDuringAHungLoadSwitchesNothingLater) {
     QTest::mouseClick(Design().超级按钮_专属对接, Qt::LeftButton);
     TakeQueuedInput();
 
-    EXPECT_EQ(Page(), MainWindowDesign::kOwnDockingPage);
+    EXPECT_EQ(Design().高级选择夹1->currentWidget(), &PageOf<OwnDockingPage>(Window()));
     EXPECT_EQ(sim_.Requests("yh_zs_lb").size(), 1u);
     EXPECT_TRUE(Window().isEnabled());
 }
@@ -81,7 +82,7 @@ public:
         });
         ASSERT_TRUE(Settle([&done] { return done.load(); }));
     }
-    void RunOwnDockingLoad() { docking::RefreshDockings(Window()); }
+    void RunOwnDockingLoad() { docking::RefreshDockings(PageOf<OwnDockingPage>(Window())); }
 };
 
 TEST_P(OverlappingSectionsTest, WindowStaysDisabledUntilTheLastSectionEnds) {
@@ -100,9 +101,9 @@ TEST_P(OverlappingSectionsTest, WindowStaysDisabledUntilTheLastSectionEnds) {
     sim_.SetHang("yh_zs_gk_lb", false);
     ASSERT_TRUE(Settle([this] { return !Window().WorkersBusy(); }));
     EXPECT_EQ(sim_.Requests("yh_zs_gk_lb").size(), 1u);
-    EXPECT_EQ(ui::ListRowCount(Design().超级列表框_公开专属列表), 40);
+    EXPECT_EQ(ui::ListRowCount(PageOf<PublicDockingPage>(Window()).超级列表框_公开专属列表), 40);
     EXPECT_TRUE(Window().isEnabled());
-    EXPECT_TRUE(Design().进度条7->isHidden());
+    EXPECT_TRUE(PageOf<PublicDockingPage>(Window()).进度条7->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, OverlappingSectionsTest,

@@ -8,7 +8,9 @@
 
 #include "funds/BalanceWorker.h"
 #include "numbers/NumberList.h"
-#include "records/RecordPages.h"
+#include "records/RecordFeatures.h"
+#include "records/SmsRecordPage.h"
+#include "support/PageOf.h"
 #include "support/WaitUntil.h"
 #include "ui/PartedStatusBar.h"
 #include "ui/ReportList.h"
@@ -22,7 +24,7 @@ namespace {
 // starts it when it wants it, so no call of its comes in between the calls under test.
 class ServerOutageTest : public WholeWindowFixture {
 protected:
-    ServerOutageTest() { WireRecordPages(Window()); }
+    ServerOutageTest() { InstallRecordFeatures(Window()); }
 
     void SetUp() override {
         ASSERT_TRUE(ShowWithTakeFavourite1001());
@@ -69,9 +71,9 @@ TEST_F(ServerOutageTest, TakeRecordsAndBalanceShowTheOutageAndTheFirstAnswerClea
     EXPECT_EQ(Rows(), 0);
 
     // Each failing workflow keeps its place in the note, in the order they began to fail.
-    Design().超级按钮_短信明细_刷新->click();
+    PageOf<SmsRecordPage>(Window()).超级按钮_短信明细_刷新->click();
     EXPECT_TRUE(NoteBecomes("取号：连接服务器失败；短信明细：连接服务器失败"));
-    EXPECT_EQ(ui::LabelText(Design().透明标签_短信明细_页数), "0/0");
+    EXPECT_EQ(ui::LabelText(PageOf<SmsRecordPage>(Window()).透明标签_短信明细_页数), "0/0");
 
     StartBalanceLoop();
     EXPECT_TRUE(NoteBecomes("取号：连接服务器失败；短信明细：连接服务器失败；余额：连接服务器失败"));
@@ -90,20 +92,20 @@ TEST_F(ServerOutageTest, TakeRecordsAndBalanceShowTheOutageAndTheFirstAnswerClea
     Take();
     EXPECT_EQ(Rows(), 1);
     EXPECT_TRUE(NoteBecomes("短信明细：连接服务器失败"));
-    Design().超级按钮_短信明细_刷新->click();
+    PageOf<SmsRecordPage>(Window()).超级按钮_短信明细_刷新->click();
     EXPECT_TRUE(NoteBecomes(""));
 }
 
 TEST_F(ServerOutageTest, ABrokenReplyIsShownAndARefusalIsAnAnswer) {
     sim_.ScriptReply("yh_mx", "", 500);
-    Design().超级按钮_短信明细_刷新->click();
+    PageOf<SmsRecordPage>(Window()).超级按钮_短信明细_刷新->click();
     EXPECT_TRUE(NoteBecomes("短信明细：服务器回复有误"));
 
     // The server's own refusal clears it, and the page shows it as it always has.
     sim_.ScriptReply("yh_mx", "0|暂无记录");
-    Design().超级按钮_短信明细_刷新->click();
+    PageOf<SmsRecordPage>(Window()).超级按钮_短信明细_刷新->click();
     EXPECT_TRUE(NoteBecomes(""));
-    EXPECT_EQ(ui::LabelText(Design().透明标签_短信明细_页数), "0/0");
+    EXPECT_EQ(ui::LabelText(PageOf<SmsRecordPage>(Window()).透明标签_短信明细_页数), "0/0");
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 

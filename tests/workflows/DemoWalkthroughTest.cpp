@@ -9,8 +9,10 @@
 #include "app/NoticeWindow.h"
 #include "funds/RechargeWindow.h"
 #include "funds/WithdrawWindow.h"
+#include "records/WithdrawalRecordPage.h"
 #include "support/LoginStartup.h"
 #include "support/Modal.h"
+#include "support/PageOf.h"
 #include "ui/Controls.h"
 #include "ui/ReportList.h"
 #include "ui/Text.h"
@@ -74,7 +76,7 @@ TEST_F(DemoWalkthroughTest, DemoUserWithdrawsThroughTheFundsMenu) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(Messages(), std::vector<std::string>{"提现申请已提交，处理中"});
     EXPECT_EQ(Withdrawable("demo01"), "70.00");
-    EXPECT_GE(ui::ListRowCount(mainWindow_->Design().超级列表框_提现明细), 1);
+    EXPECT_GE(ui::ListRowCount(test::PageOf<WithdrawalRecordPage>(*mainWindow_).超级列表框_提现明细), 1);
 }
 
 TEST_F(DemoWalkthroughTest, EachReadmeTransferCanBeClaimedOnce) {

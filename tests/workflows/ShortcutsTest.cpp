@@ -7,7 +7,12 @@
 #include <QTest>
 #include <string>
 
+#include "docking/OwnDockingPage.h"
+#include "docking/PublicDockingPage.h"
 #include "records/RechargeRecordPage.h"
+#include "records/ReferralRecordPage.h"
+#include "records/SmsRecordPage.h"
+#include "records/WithdrawalRecordPage.h"
 #include "support/PageOf.h"
 #include "support/PlatformInput.h"
 #include "window/DeveloperApiWindow.h"
@@ -43,12 +48,12 @@ TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
     const MainWindowDesign& d = Design();
     const PageRefresh pages[] = {
         {ProjectList().超级列表框_项目列表_收短信, "liebiao_xm"},
-        {d.超级列表框_专属列表, "yh_zs_lb"},
-        {d.超级列表框_短信明细, "yh_mx"},
-        {d.超级列表框_提现明细, "tx_mx"},
-        {d.超级列表框_推荐人明细, "tj_mx"},
+        {PageOf<OwnDockingPage>(Window()).超级列表框_专属列表, "yh_zs_lb"},
+        {PageOf<SmsRecordPage>(Window()).超级列表框_短信明细, "yh_mx"},
+        {PageOf<WithdrawalRecordPage>(Window()).超级列表框_提现明细, "tx_mx"},
+        {PageOf<ReferralRecordPage>(Window()).超级列表框_推荐人明细, "tj_mx"},
         {PageOf<RechargeRecordPage>(Window()).超级列表框_充值记录, "cz_mx"},
-        {d.超级列表框_公开专属列表, "yh_zs_gk_lb"},
+        {PageOf<PublicDockingPage>(Window()).超级列表框_公开专属列表, "yh_zs_gk_lb"},
     };
     for (const PageRefresh& refresh : pages) {
         Window().ShowPage(refresh.list->parentWidget());
@@ -74,10 +79,10 @@ TEST_F(ShortcutsTest, CaptionLettersAreMnemonics) {
     EXPECT_TRUE(Settle([&] { return sim_.Requests("liebiao_xm").size() == before + 1; }))
         << "Alt+R pressed 刷新(R)";
 
-    Window().ShowPage(MainWindowDesign::kOwnDockingPage);
-    Design().编辑框_公开搜索1->setFocus();
+    Window().ShowPage(&PageOf<OwnDockingPage>(Window()));
+    PageOf<OwnDockingPage>(Window()).编辑框_公开搜索1->setFocus();
     QueueKeyWith(&Window(), Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
-    EXPECT_TRUE(Settle([this] { return Design().分组框_加入对接->isVisible(); }))
+    EXPECT_TRUE(Settle([this] { return PageOf<OwnDockingPage>(Window()).分组框_加入对接->isVisible(); }))
         << "Alt+A pressed 加入对接(A)";
 }
 
