@@ -94,12 +94,6 @@ protected:
         Window().StartLoop([page, loop] { loop(*page); });
         ASSERT_TRUE(clock_.WaitForSleepers(1));
     }
-    // The same for a loop that still works on the whole window.
-    void StartLoop(void (*loop)(MainWindow&)) {
-        MainWindow* window = &Window();
-        Window().StartLoop([window, loop] { loop(*window); });
-        ASSERT_TRUE(clock_.WaitForSleepers(1));
-    }
 
     // With one loop running: lets its current pause end and runs it up to its next pause.
     // Returns the length of that pause.
