@@ -58,9 +58,30 @@ def fail(reason):
     print(f"focus on: {describe(focused[0])}", file=sys.stderr)
     app = application()
     for i in range(app.childCount if app else 0):
-        print(f"window: {describe(app.getChildAtIndex(i))}", file=sys.stderr)
+        window = app.getChildAtIndex(i)
+        print(f"window: {describe(window)}", file=sys.stderr)
+        try:
+            if window.getRoleName() == "dialog":
+                for label in texts_of(window):
+                    print(f"  says: {label}", file=sys.stderr)
+        except Exception:
+            pass
     client.kill()
     sys.exit(1)
+
+
+def texts_of(window):
+    """The labels a window shows, as a reader reads them: what a message box says."""
+    texts, queue = [], [window]
+    while queue:
+        node = queue.pop(0)
+        try:
+            if node.getRoleName() == "label" and node.name:
+                texts.append(node.name)
+            queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        except Exception:
+            continue
+    return texts
 
 
 def describe(accessible):
