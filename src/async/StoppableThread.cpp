@@ -36,4 +36,8 @@ std::stop_token CurrentStopToken() {
     return currentToken;
 }
 
+bool StopRequested() {
+    return currentToken.stop_requested();
+}
+
 }  // namespace lz::async

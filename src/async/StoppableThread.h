@@ -43,5 +43,8 @@ private:
 // The stop token of the StoppableThread running the caller; elsewhere a token that never
 // stops.
 std::stop_token CurrentStopToken();
+// True when the StoppableThread running the caller (a worker of the main window, for one)
+// has been asked to stop; always false elsewhere.
+bool StopRequested();
 
 }  // namespace lz::async

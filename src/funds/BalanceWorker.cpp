@@ -1,5 +1,6 @@
 #include "funds/BalanceWorker.h"
 
+#include "async/StoppableThread.h"
 #include "net/HttpRequest.h"
 #include "service/Call.h"
 #include "service/ServiceReply.h"
@@ -7,7 +8,6 @@
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/Text.h"
-#include "ui/Worker.h"
 #include "window/MainWindow.h"
 
 namespace lz {
@@ -30,7 +30,7 @@ void BalanceWorker(MainWindow& window) {
 void BalanceWorker(MainWindow& window, std::mt19937 random) {
     ui::PartedStatusBar* bar = window.Design().状态条1;
     HttpRequest request;
-    while (!ui::StopRequested()) {
+    while (!async::StopRequested()) {
         // AccountState keeps the amounts of the login; only the status bar follows the server.
         // An error page or a refusal of the credentials ("0|帐号或密码错误") is no balance.
         const ServiceAnswer answer = Call("yh_gx", {.request = &request});

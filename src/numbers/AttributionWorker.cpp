@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "async/StoppableThread.h"
 #include "net/HttpRequest.h"
 #include "numbers/NumberList.h"
 #include "numbers/NumberRegion.h"
 #include "numbers/TakePage.h"
 #include "text/PatternMatcher.h"
 #include "ui/Clock.h"
-#include "ui/Worker.h"
 
 namespace lz {
 namespace {
@@ -21,9 +21,9 @@ void AttributionWorker(TakePage& page) {
     NumberList numbers(page.超级列表框_取码_列表框);
     HttpRequest request;
     PatternMatcher matcher;
-    while (!ui::StopRequested()) {
+    while (!async::StopRequested()) {
         for (const TakeId take : numbers.Takes()) {
-            if (ui::StopRequested()) break;
+            if (async::StopRequested()) break;
             const std::optional<ListedTake> row = numbers.Look(take);
             if (!row || row->number.empty() || !row->region.empty()) continue;
             const std::string region = LookupNumberRegion(request, matcher, row->number);

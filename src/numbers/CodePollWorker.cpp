@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "async/StoppableThread.h"
 #include "catalogue/TakeProject.h"
 #include "net/HttpRequest.h"
 #include "numbers/CodeNotification.h"
@@ -15,7 +16,6 @@
 #include "text/PatternMatcher.h"
 #include "ui/Clock.h"
 #include "ui/Controls.h"
-#include "ui/Worker.h"
 
 namespace lz {
 namespace {
@@ -32,10 +32,10 @@ public:
         : favourites_(page.组合框_取号_项目列表), numbers_(page.超级列表框_取码_列表框) {}
 
     void Run() {
-        while (!ui::StopRequested()) {
+        while (!async::StopRequested()) {
             // The takes listed when the pass begins; those added meanwhile wait for the next.
             for (const TakeId take : numbers_.Takes()) {
-                if (ui::StopRequested()) break;
+                if (async::StopRequested()) break;
                 PollTake(take);
                 ui::Delay(kPauseAfterRowMs);
             }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <optional>
 
+#include "async/StoppableThread.h"
 #include "catalogue/TakeProject.h"
 #include "numbers/NumberList.h"
 #include "numbers/NumberRelease.h"
@@ -15,7 +16,6 @@
 #include "ui/Clock.h"
 #include "ui/Controls.h"
 #include "ui/MessageBox.h"
-#include "ui/Worker.h"
 #include "window/MainWindow.h"
 #include "window/SharedText.h"
 
@@ -59,7 +59,7 @@ void TakeNumbersWorker(TakePage& page) {
         EmptyNumberList(page, kRelease);
         ui::SetEditText(page.编辑框_取号_指定, "");
         const TakeFilters filters = ReadTakeFilters(page.组合框_运营商, page.组合框_地区, page.组合框_卡型);
-        for (long long attempt = 0; attempt < count && !ui::StopRequested(); ++attempt) {
+        for (long long attempt = 0; attempt < count && !async::StopRequested(); ++attempt) {
             // The check box stays usable during a run: each attempt sends the flag it shows now.
             const std::string reply = TakeReply({{"id", project.idText},
                                                  {"operator", filters.operatorFilter},

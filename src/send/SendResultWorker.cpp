@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "async/StoppableThread.h"
 #include "catalogue/TakeProject.h"
 #include "net/HttpRequest.h"
 #include "numbers/DateTimeText.h"
@@ -20,7 +21,6 @@
 #include "ui/Controls.h"
 #include "ui/EditMoment.h"
 #include "ui/WindowThread.h"
-#include "ui/Worker.h"
 
 namespace lz::send {
 namespace {
@@ -57,7 +57,7 @@ public:
     explicit SendResultPoll(const SendPage& page) : page_(page), random_(std::random_device{}()) {}
 
     void Run() {
-        while (!ui::StopRequested()) {
+        while (!async::StopRequested()) {
             Cycle();
             ui::Delay(kPauseAfterCycleMs);
         }

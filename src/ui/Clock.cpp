@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "async/StoppableThread.h"
 #include "ui/WindowThread.h"
-#include "ui/Worker.h"
 
 namespace lz::ui {
 namespace {
@@ -29,7 +29,7 @@ public:
         std::mutex mutex;
         std::condition_variable_any wake;
         std::unique_lock lock(mutex);
-        wake.wait_for(lock, CurrentStopToken(), std::chrono::milliseconds(ms), [] { return false; });
+        wake.wait_for(lock, async::CurrentStopToken(), std::chrono::milliseconds(ms), [] { return false; });
     }
 };
 

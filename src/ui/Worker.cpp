@@ -14,12 +14,4 @@ WorkerThread::~WorkerThread() {
     StopServingWindow(thread_);
 }
 
-bool StopRequested() {
-    return async::CurrentStopToken().stop_requested();
-}
-
-std::stop_token CurrentStopToken() {
-    return async::CurrentStopToken();
-}
-
 }  // namespace lz::ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <stop_token>
 
 #include "async/StoppableThread.h"
 
@@ -24,11 +23,5 @@ public:
 private:
     async::StoppableThread thread_;
 };
-
-// True when the worker running on this thread has been asked to stop (always false on
-// threads not started by WorkerThread or another thread of async/).
-bool StopRequested();
-// The stop token of the current worker (a token that never stops elsewhere).
-std::stop_token CurrentStopToken();
 
 }  // namespace lz::ui

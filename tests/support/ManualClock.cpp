@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "async/StoppableThread.h"
 #include "support/WaitUntil.h"
 #include "ui/WindowThread.h"
-#include "ui/Worker.h"
 
 namespace lz::test {
 
@@ -31,7 +31,7 @@ void ManualClock::Delay(int ms) {
     std::unique_lock lock(mutex_);
     const qint64 end = elapsedMs_ + ms;
     const auto wakeTime = wakeTimes_.insert(end);
-    wake_.wait(lock, ui::CurrentStopToken(), [&] { return elapsedMs_ >= end; });
+    wake_.wait(lock, async::CurrentStopToken(), [&] { return elapsedMs_ >= end; });
     wakeTimes_.erase(wakeTime);
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <atomic>
 
+#include "async/StoppableThread.h"
 #include "support/WaitUntil.h"
 #include "ui/Controls.h"
 #include "ui/ReportList.h"
@@ -125,7 +126,7 @@ TEST(ControlsTest, WorkerAndWindowThreadShareAListSafely) {
     std::atomic<bool> done{false};
     {
         WorkerThread worker([&] {
-            for (int pass = 0; pass < 400 && !StopRequested(); ++pass) {
+            for (int pass = 0; pass < 400 && !async::StopRequested(); ++pass) {
                 int rows = ListRowCount(&list);
                 for (int row = rows - 3; row <= rows + 1; ++row) {
                     ListSetCell(&list, row, 1, "读取中");

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stop_token>
 
+#include "async/StoppableThread.h"
 #include "support/WaitUntil.h"
 #include "ui/AsyncTask.h"
 #include "ui/WindowThread.h"
@@ -30,8 +31,8 @@ TEST(StopServingWindowTest, AWorkerBlockedOnAWindowCallWhileBeingStoppedFinishes
     std::atomic<bool> workerEnded = false;
     {
         WorkerThread worker([&] {
-            WaitForStop(CurrentStopToken());
-            sawStop = StopRequested();
+            WaitForStop(async::CurrentStopToken());
+            sawStop = async::StopRequested();
             // Only the stopping window thread can carry this out.
             OnWindowThread([&] { windowCallRan = true; });
             workerEnded = true;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "async/StoppableThread.h"
 #include "support/ManualClock.h"
 #include "ui/AsyncTask.h"
 #include "ui/Clock.h"
@@ -65,9 +66,9 @@ TEST(ManualClockTest, WorkersWaitForTheTestToMoveTime) {
     std::atomic<int> passes{0};
     {
         WorkerThread worker([&] {
-            while (!StopRequested()) {
+            while (!async::StopRequested()) {
                 Delay(5000);
-                if (!StopRequested()) ++passes;
+                if (!async::StopRequested()) ++passes;
             }
         });
         ASSERT_TRUE(clock.WaitForSleepers(1));
