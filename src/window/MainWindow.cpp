@@ -18,11 +18,20 @@
 #include "update/Platform.h"
 #include "window/CustomerServiceLink.h"
 #include "window/DeveloperApiWindow.h"
-#include "window/PagePlaces.h"
 
 namespace lz {
+namespace {
+
+// Each page keeps its place in the design's order of pages.
+constexpr const char* kPagePlace = "designPlace";
+// The design's page 1 is empty and belongs to no workflow.
+constexpr int kBlankPagePlace = 1;
+
+}  // namespace
+
 MainWindow::MainWindow(QWidget* loginWindow)
     : design_(BuildMainWindowDesign(this)), callFailureNotice_(design_.状态条1), loginWindow_(loginWindow) {
+    AddPage(kBlankPagePlace, new QWidget, QString());
     WireToolbar();
 }
 
@@ -53,7 +62,11 @@ void MainWindow::EndBusySection() {
 }
 
 void MainWindow::AddPage(int place, QWidget* page, const QString& title) {
-    PlacePage(design_.高级选择夹1, place, page, title);
+    QTabWidget* pages = design_.高级选择夹1;
+    page->setProperty(kPagePlace, place);
+    int index = 0;
+    while (index < pages->count() && pages->widget(index)->property(kPagePlace).toInt() <= place) ++index;
+    pages->insertTab(index, page, title);
 }
 
 void MainWindow::ShowPage(QWidget* page) {

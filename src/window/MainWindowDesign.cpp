@@ -7,14 +7,12 @@
 #include "ui/PartedStatusBar.h"
 #include "window/DesignWidgets.h"
 #include "window/MainWindowKeyboard.h"
-#include "window/PagePlaces.h"
 
 namespace lz {
 namespace {
 
 constexpr QSize kWindowSize(1031, 648);
 constexpr QPoint kWindowPosition(50, 50);
-constexpr int kBlankPagePlace = 1;
 
 QPushButton* ToolbarButton(QWidget* bar, const char* name, const char* caption, int x) {
     return design::Button(bar, name, caption, QRect(x, 3, 92, 73));
@@ -34,13 +32,10 @@ void BuildToolbar(QWidget* central, MainWindowDesign& d) {
     d.超级按钮_启动服务6 = ToolbarButton(central, "超级按钮_启动服务6", "退出", 932);
 }
 
-void BuildPages(QWidget* central, MainWindowDesign& d) {
+void BuildPageControl(QWidget* central, MainWindowDesign& d) {
     d.高级选择夹1 = new QTabWidget(central);
     d.高级选择夹1->setObjectName(QStringLiteral("高级选择夹1"));
     d.高级选择夹1->setGeometry(1, 77, 1023, 510);
-
-    // The workflows add their pages; the design's page 1 is empty and belongs to none.
-    PlacePage(d.高级选择夹1, kBlankPagePlace, new QWidget, QString());
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ MainWindowDesign BuildMainWindowDesign(QMainWindow* window) {
 
     auto* central = new QWidget(window);
     BuildToolbar(central, d);
-    BuildPages(central, d);
+    BuildPageControl(central, d);
     window->setCentralWidget(central);
 
     d.状态条1 = new ui::PartedStatusBar({180, 150, 180, 100, 420}, window);

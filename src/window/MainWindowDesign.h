@@ -36,8 +36,8 @@ struct MainWindowDesign {
     MainWindowMenus menus;
 };
 
-// Builds the design into the window: title, size, position, toolbar, the page control with
-// the design's empty page, status bar and the toolbar's menus.
+// Builds the design into the window: title, size, position, toolbar, the page control
+// (without pages), status bar and the toolbar's menus.
 MainWindowDesign BuildMainWindowDesign(QMainWindow* window);
 
 }  // namespace lz
