@@ -27,7 +27,8 @@ fi
 sim_options=(--port-offset "$offset")
 certificates=""
 sim_pid=""
-trap '[[ -n "$sim_pid" ]] && kill "$sim_pid" 2>/dev/null; [[ -n "$certificates" ]] && rm -rf "$certificates"; true' EXIT
+sim_log=""
+trap '[[ -n "$sim_pid" ]] && kill "$sim_pid" 2>/dev/null; [[ -n "$certificates" ]] && rm -rf "$certificates"; [[ -n "$sim_log" ]] && rm -f "$sim_log"; true' EXIT
 if [[ "$tls" == 1 ]]; then
   certificates="$(mktemp -d)"
   "$root/scripts/demo-certificates.sh" "$certificates"
@@ -35,18 +36,16 @@ if [[ "$tls" == 1 ]]; then
   export LANZETONG_CA_FILE="$certificates/ca.pem"
 fi
 
-"$build/sim/lanzetong-sim" --demo "${sim_options[@]}" &
-sim_pid=$!
-eval "$("$build/sim/lanzetong-sim" "${sim_options[@]}" --print-env)"
-for _ in $(seq 100); do
-  if (exec 3<>"/dev/tcp/127.0.0.1/$LANZETONG_PORT_ACCOUNT") 2>/dev/null; then break; fi
-  sleep 0.1
-done
-if ! kill -0 "$sim_pid" 2>/dev/null; then
+source "$root/scripts/start-simulator.sh"
+sim_log="$(mktemp)"
+if ! start_simulator "$sim_log" "$build/sim/lanzetong-sim" --demo "${sim_options[@]}"; then
+  cat "$sim_log" >&2
   echo "The simulator could not start; a port may be in use. Try another offset:" >&2
   echo "    LANZETONG_DEMO_PORT_OFFSET=21000 $0" >&2
   exit 1
 fi
+# The simulator's requests go on showing here while the client runs.
+tail -n +1 -f --pid="$sim_pid" "$sim_log" &
 
 echo
 if [[ "$tls" == 1 ]]; then echo "Over HTTPS, trusting only the demo's own CA ($LANZETONG_CA_FILE)"; fi

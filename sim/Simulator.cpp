@@ -139,6 +139,7 @@ void Simulator::Stop() {
     for (Listener& listener : listeners_) EndReadingOfServedConnections(listener.port);
     for (Listener& listener : listeners_) {
         if (listener.thread.joinable()) listener.thread.join();
+        listener.hold = std::make_unique<PortHold>(listener.port);
     }
 }
 
@@ -152,6 +153,7 @@ void Simulator::Restart() {
     for (Listener& listener : listeners_) {
         listener.server = MakeServer(listener.role);
         if (failure) continue;
+        listener.hold.reset();
         if (!listener.server->bind_to_port(kLoopback, listener.port)) {
             failure = std::make_exception_ptr(std::runtime_error(
                 "cannot listen on " + kLoopback + " port " + std::to_string(listener.port) + " again for " +

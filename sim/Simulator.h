@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "sim/MethodTable.h"
+#include "sim/PortHold.h"
 #include "sim/RequestTarget.h"
 #include "sim/Role.h"
 #include "sim/SimState.h"
@@ -80,7 +81,8 @@ public:
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
-    // Stops every server; releases hung and slow requests (they get an empty 503). Idempotent.
+    // Stops every server; releases hung and slow requests (they get an empty 503). The ports
+    // stay taken, refusing connections, until Restart() or destruction. Idempotent.
     void Stop();
     // After Stop(), listens again on the same ports with the state, scripts and log it had,
     // as a platform that was down comes back; nothing while it runs. Not at the same time as
@@ -134,6 +136,8 @@ private:
         int port = 0;
         std::unique_ptr<httplib::Server> server;
         std::thread thread;
+        // While stopped: the port, kept from other programs until Restart() serves it again.
+        std::unique_ptr<PortHold> hold;
     };
     struct Script {
         MethodReply reply;

@@ -155,18 +155,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+source "$root/scripts/start-simulator.sh"
 # The simulator's ports are fixed per offset (the highest is 38123 + offset): try offsets
 # until one is free, away from the demo's 20000 and the ones developers pick near it.
 for offset in $((23000 + RANDOM % 400 * 10)) $((23000 + RANDOM % 400 * 10)) $((23000 + RANDOM % 400 * 10)); do
-  "$prefix/bin/lanzetong-sim" --port-offset "$offset" >"$sim_log" 2>&1 &
-  sim_pid=$!
-  eval "$("$prefix/bin/lanzetong-sim" --port-offset "$offset" --print-env)"
-  for _ in $(seq 100); do
-    if (exec 3<>"/dev/tcp/127.0.0.1/$LANZETONG_PORT_ACCOUNT") 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  kill -0 "$sim_pid" 2>/dev/null && break
-  sim_pid=
+  start_simulator "$sim_log" "$prefix/bin/lanzetong-sim" --port-offset "$offset" && break
 done
 [[ -n $sim_pid ]] || {
   echo "FAIL: the installed simulator did not start" >&2

@@ -13,15 +13,21 @@
 namespace lz::sim {
 namespace {
 
-// A loopback TCP port held (bound, not listening) for as long as the object lives.
+// A loopback TCP port held for as long as the object lives: bound and not listening, as a
+// client's connection holds it, or listening as another program's server does (which, as
+// the simulator's servers, lets connections closed a moment ago in TIME_WAIT be).
 class HeldPort {
 public:
-    explicit HeldPort(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    enum class As { kBound, kServer };
+    explicit HeldPort(int port, As as = As::kBound) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bound_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        int yes = 1;
+        if (as == As::kServer) setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        bound_ = fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 (as == As::kBound || listen(fd_, 1) == 0);
     }
     ~HeldPort() {
         if (fd_ >= 0) close(fd_);
@@ -68,13 +74,20 @@ TEST(SimulatorLifecycle, TakenPortFailsConstructionAndFreesTheOthers) {
     EXPECT_TRUE(HeldPort(DefaultPort(Role::Account) + kOffset).Bound());
 }
 
-TEST(SimulatorLifecycle, StoppedSimulatorRefusesConnections) {
-    Simulator sim;
-    int port = sim.Port(Role::Account);
-    ASSERT_TRUE(test::RawGet(port, "/sign/username=a&password=b"));
-    sim.Stop();
-    sim.Stop();
-    EXPECT_FALSE(test::RawGet(port, "/sign/username=a&password=b"));
+// A stopped simulator's ports refuse connections and stay its own: another test's server
+// that asks the system for a free port must not get one and answer in its place.
+TEST(SimulatorLifecycle, StoppedSimulatorRefusesConnectionsAndKeepsItsPorts) {
+    int port = 0;
+    {
+        Simulator sim;
+        port = sim.Port(Role::Account);
+        ASSERT_TRUE(test::RawGet(port, "/sign/username=a&password=b"));
+        sim.Stop();
+        sim.Stop();
+        EXPECT_FALSE(test::RawGet(port, "/sign/username=a&password=b"));
+        for (Role role : kAllRoles) EXPECT_FALSE(HeldPort(sim.Port(role)).Bound()) << RoleName(role);
+    }
+    EXPECT_TRUE(HeldPort(port, HeldPort::As::kServer).Bound()) << "destruction frees them";
 }
 
 TEST(SimulatorLifecycle, RestartServesTheSamePortsWithWhatItKnew) {
@@ -104,12 +117,12 @@ TEST(SimulatorLifecycle, RestartOnATakenPortFailsAndStaysStopped) {
     const int port = sim.Port(Role::Project);
     sim.Stop();
     {
-        HeldPort taken(port);
+        HeldPort taken(port, HeldPort::As::kServer);
         ASSERT_TRUE(taken.Bound());
         EXPECT_THROW(sim.Restart(), std::runtime_error);
     }
     EXPECT_FALSE(test::RawGet(sim.Port(Role::Account), "/sign/username=a&password=b"));
-    EXPECT_TRUE(HeldPort(sim.Port(Role::Account)).Bound()) << "the ports bound again are free";
+    EXPECT_FALSE(HeldPort(sim.Port(Role::Account)).Bound()) << "the ports bound again are held again";
     sim.Restart();
     EXPECT_TRUE(test::RawGet(port, "/liebiao_xm/username=a&password=b"));
 }

@@ -120,7 +120,9 @@ TEST_F(DesktopPaletteTest, EveryTextReadsOnEveryTheme) {
         ASSERT_TRUE(note && note->isVisible());
         const QColor colour = note->palette().color(note->foregroundRole());
         EXPECT_GE(Contrast(colour, Main().Design().状态条1->palette().color(QPalette::Window)), 4.5);
-        if (std::string(theme.name) != "grey") EXPECT_TRUE(Reddish(colour)) << colour.name().toStdString();
+        if (std::string(theme.name) != "grey") {
+            EXPECT_TRUE(Reddish(colour)) << colour.name().toStdString();
+        }
         TearDown();
         SetUp();
     }

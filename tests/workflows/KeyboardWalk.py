@@ -62,6 +62,8 @@ def fail(reason):
         print(f"window: {describe(window)}", file=sys.stderr)
         try:
             if window.getRoleName() == "dialog":
+                if window.description:
+                    print(f"  says: {window.description}", file=sys.stderr)
                 for label in texts_of(window):
                     print(f"  says: {label}", file=sys.stderr)
         except Exception:
@@ -100,6 +102,25 @@ def key(*keys):
 def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
     pump(0.3)
+
+
+def focused_text():
+    try:
+        text = focused[0].queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return None
+
+
+def typed_into_focus(text):
+    """Types text into the focused box, then checks that the box holds it: a key that came
+    out twice or not at all would fail later with a message that hides the cause."""
+    type_text(text)
+    end = time.monotonic() + 5
+    while focused_text() != text and time.monotonic() < end:
+        pump(0.1)
+    if focused_text() != text:
+        fail(f"typed '{text}', the box holds '{focused_text()}'")
 
 
 def application():
@@ -233,10 +254,11 @@ client = subprocess.Popen([CLIENT], stdout=subprocess.DEVNULL, stderr=subprocess
 step("log in")
 window_opens("澜泽通用户端", 30)
 tab_to("用户名", "text")
-type_text("demo01")
+typed_into_focus("demo01")
 key("Tab")
 if not focus_is("密码", "password text") and not focus_is("密码", "text"):
     fail("Tab from 用户名 did not reach 密码")
+# A password box keeps its text from the bus: only a refused login would show a wrong key.
 type_text("demo123456")
 key("Return")
 window_opens("用户端公告", 30)

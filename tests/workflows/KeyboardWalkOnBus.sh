@@ -13,19 +13,18 @@ sim_pid=""
 trap '[[ -n "$sim_pid" ]] && kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
 export HOME="$work" LANZETONG_STORE_ROOT="$work/store" LANZETONG_KEY_DIR="$work/keys"
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/start-simulator.sh"
 # A port offset of its own, so that test runs beside each other do not meet.
-for attempt in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
   offset=$((20000 + (RANDOM % 7000)))
-  "$sim" --demo --port-offset "$offset" >"$work/sim.log" 2>&1 &
-  sim_pid=$!
-  eval "$("$sim" --port-offset "$offset" --print-env)"
-  for _ in $(seq 100); do
-    if (exec 3<>"/dev/tcp/127.0.0.1/$LANZETONG_PORT_ACCOUNT") 2>/dev/null; then break; fi
-    sleep 0.1
-  done
-  kill -0 "$sim_pid" 2>/dev/null && break
-  sim_pid=""
+  start_simulator "$work/sim.log" "$sim" --demo --port-offset "$offset" && break
 done
 [[ -n "$sim_pid" ]] || { echo "the simulator did not start: $(tail -n 3 "$work/sim.log")" >&2; exit 1; }
 
 /usr/bin/python3 "$walk" "$client"
+status=$?
+if ((status != 0)); then
+  echo "the simulator's last requests (offset $offset):" >&2
+  tail -n 15 "$work/sim.log" >&2
+fi
+exit "$status"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "docking/OwnDockingPage.h"
 #include "docking/PublicDockingPage.h"
@@ -45,7 +46,6 @@ struct PageRefresh {
 };
 
 TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
-    const MainWindowDesign& d = Design();
     const PageRefresh pages[] = {
         {ProjectList().超级列表框_项目列表_收短信, "liebiao_xm"},
         {PageOf<OwnDockingPage>(Window()).超级列表框_专属列表, "yh_zs_lb"},
@@ -67,7 +67,9 @@ TEST_F(ShortcutsTest, F5RefreshesThePagesListWhereThePageHasARefresh) {
     Taking().超级列表框_取码_列表框->setFocus();
     sim_.ClearRequests();
     Press(&Window(), Qt::Key_F5);
-    EXPECT_TRUE(sim_.Requests().empty());
+    std::vector<std::string> asked;
+    for (const sim::LoggedRequest& request : sim_.Requests()) asked.push_back(request.MaskedPath());
+    EXPECT_EQ(asked, std::vector<std::string>{});
 }
 
 TEST_F(ShortcutsTest, CaptionLettersAreMnemonics) {

@@ -95,7 +95,9 @@ TEST_P(UnansweredCallsTest, TheMessageNamesTheFailureAndSaysTheResultIsUnknown) 
         ChangePassword();
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{GetParam().message});
-    if (GetParam().failure != Failure::kNoServer) EXPECT_EQ(sim_.Requests(GetParam().method).size(), 1u);
+    if (GetParam().failure != Failure::kNoServer) {
+        EXPECT_EQ(sim_.Requests(GetParam().method).size(), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
