@@ -44,8 +44,10 @@ if ! start_simulator "$sim_log" "$build/sim/lanzetong-sim" --demo "${sim_options
   echo "    LANZETONG_DEMO_PORT_OFFSET=21000 $0" >&2
   exit 1
 fi
-# The simulator's requests go on showing here while the client runs.
-tail -n +1 -f --pid="$sim_pid" "$sim_log" &
+# What the simulator says, its requests too, goes on showing here while the client runs.
+shown=$(wc -l <"$sim_log")
+head -n "$shown" "$sim_log"
+tail -n +"$((shown + 1))" -f --pid="$sim_pid" "$sim_log" &
 
 echo
 if [[ "$tls" == 1 ]]; then echo "Over HTTPS, trusting only the demo's own CA ($LANZETONG_CA_FILE)"; fi
