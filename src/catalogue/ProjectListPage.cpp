@@ -76,7 +76,7 @@ void LoadCatalogue(ProjectListPage& page, const std::string& keyword) {
 
 }  // namespace
 
-ProjectListPage::ProjectListPage(MainWindow& window) : window_(window) {
+ProjectListPage::ProjectListPage(MainWindow& window) : WorkflowPage(window) {
     编辑框_项目列表_收短信_搜索项目 =
         design::Edit(this, "编辑框_项目列表_收短信_搜索项目", "", QRect(78, 12, 220, 22));
     design::CaptionFor(编辑框_项目列表_收短信_搜索项目, "搜索项目：", QRect(8, 12, 70, 22));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "window/WorkflowPage.h"
 
 class QAction;
 class QCheckBox;
@@ -20,7 +20,7 @@ class MainWindow;
 // Page 0 of 高级选择夹1, 项目列表: the catalogue, its search, the favourites view, the row
 // menus that add and remove favourites, and 添加项目 for project applications. Controls
 // carry their design names. All its work runs on the window thread.
-class ProjectListPage : public QWidget {
+class ProjectListPage : public WorkflowPage {
     Q_OBJECT
 public:
     static constexpr int kPlace = 0;
@@ -28,8 +28,6 @@ public:
     // Builds the page, adds it to the window and gives the toolbar button 项目列表 its
     // refresh.
     explicit ProjectListPage(MainWindow& window);
-
-    MainWindow& Window() const { return window_; }
 
     ui::ReportList* 超级列表框_项目列表_收短信;
     QLineEdit* 编辑框_项目列表_收短信_搜索项目;
@@ -46,9 +44,6 @@ public:
         QMenu* menu;
         QAction* 取消收藏;
     } 取消收藏项目;
-
-private:
-    MainWindow& window_;
 };
 
 // Unticks 查看已收藏项目列表 and lists the whole catalogue.

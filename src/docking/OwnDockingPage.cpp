@@ -26,7 +26,7 @@ constexpr const char* kDockingTip = "公开专属对接后，将在用户区显�
 }  // namespace
 
 OwnDockingPage::OwnDockingPage(MainWindow& window, std::shared_ptr<docking::SharedFindPosition> findPosition)
-    : window_(window), findPosition_(std::move(findPosition)) {
+    : WorkflowPage(window), findPosition_(std::move(findPosition)) {
     BuildControls();
     BuildJoinPanel();
     BuildMenus();
@@ -110,7 +110,7 @@ void OwnDockingPage::Wire() {
     auto remove = [this] { docking::DeleteDocking(*this); };
     auto copyCode = [this] { docking::CopyDockingCode(*this); };
 
-    window_.AddPageButton(window_.Design().超级按钮_专属对接, this, refresh);
+    Window().AddPageButton(Window().Design().超级按钮_专属对接, this, refresh);
     // 查找下一个1 and 查找上一个1 have no action.
     onClick(超级按钮_加入对接, [this] { docking::OpenJoinPanel(*this); });
     onClick(按钮_加入对接, [this] { docking::JoinDocking(*this); });
@@ -128,7 +128,7 @@ void OwnDockingPage::Wire() {
     onItem(恢复对接.刷新, refresh);
     onItem(专属刷新.刷新, refresh);
 
-    WireRightClickMenu(window_, 超级列表框_专属列表, [this]() -> QMenu* {
+    WireRightClickMenu(Window(), 超级列表框_专属列表, [this]() -> QMenu* {
         if (SelectedCell(超级列表框_专属列表, docking::kCodeColumn).empty()) return 专属刷新.menu;
         return SelectedCell(超级列表框_专属列表, docking::kStateColumn) == docking::kPausedState
                    ? 恢复对接.menu

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
 
 #include "docking/SharedFindPosition.h"
+#include "window/WorkflowPage.h"
 
 class QAction;
 class QGroupBox;
@@ -23,7 +23,7 @@ class MainWindow;
 // Page 2 of 高级选择夹1, 专属对接: the user's own dockings, with the join panel
 // 分组框_加入对接 and the pop-up menus 暂停对接, 恢复对接 and 专属刷新. The toolbar button
 // 超级按钮_专属对接 shows it and reloads its list. Controls carry their design names.
-class OwnDockingPage : public QWidget {
+class OwnDockingPage : public WorkflowPage {
     Q_OBJECT
 public:
     static constexpr int kPlace = 2;
@@ -32,7 +32,6 @@ public:
     // page holds too.
     OwnDockingPage(MainWindow& window, std::shared_ptr<docking::SharedFindPosition> findPosition);
 
-    MainWindow& Window() const { return window_; }
     // The row of the last keyword-find hit, shared with the public docking page.
     int& FindPosition() { return findPosition_->row; }
 
@@ -78,7 +77,6 @@ private:
     void BuildMenus();
     void Wire();
 
-    MainWindow& window_;
     std::shared_ptr<docking::SharedFindPosition> findPosition_;
 };
 

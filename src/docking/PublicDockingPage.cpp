@@ -19,7 +19,7 @@ namespace lz {
 
 PublicDockingPage::PublicDockingPage(MainWindow& window,
                                      std::shared_ptr<docking::SharedFindPosition> findPosition)
-    : window_(window), findPosition_(std::move(findPosition)) {
+    : WorkflowPage(window), findPosition_(std::move(findPosition)) {
     const docking::FindRow find =
         docking::PlaceFindRow(this, "编辑框_公开搜索", "查找", "查找下一个", "查找上一个");
     编辑框_公开搜索 = find.box;
@@ -42,14 +42,14 @@ PublicDockingPage::PublicDockingPage(MainWindow& window,
 }
 
 void PublicDockingPage::Wire() {
-    auto load = [this] { window_.StartWorker([this] { docking::LoadPublicDockings(*this); }); };
-    window_.AddPageButton(window_.Design().超级按钮_公开对接, this, load);
+    auto load = [this] { Window().StartWorker([this] { docking::LoadPublicDockings(*this); }); };
+    Window().AddPageButton(Window().Design().超级按钮_公开对接, this, load);
     connect(查找, &QPushButton::clicked, this, [this] { docking::FindPublicDocking(*this); });
     connect(查找下一个, &QPushButton::clicked, this, [this] { docking::FindNextPublicDocking(*this); });
     connect(查找上一个, &QPushButton::clicked, this, [this] { docking::FindPreviousPublicDocking(*this); });
     connect(公开加入专属.加入专属, &QAction::triggered, this, [this] { docking::JoinPublicDocking(*this); });
     connect(公开加入专属.刷新, &QAction::triggered, this, load);
-    WireRightClickMenu(window_, 超级列表框_公开专属列表, [this]() -> QMenu* {
+    WireRightClickMenu(Window(), 超级列表框_公开专属列表, [this]() -> QMenu* {
         // A code of spaces only is no code.
         return RemoveSpaces(SelectedCell(超级列表框_公开专属列表, docking::kCodeColumn)).empty()
                    ? nullptr

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
 
 #include "docking/SharedFindPosition.h"
+#include "window/WorkflowPage.h"
 
 class QAction;
 class QLineEdit;
@@ -22,7 +22,7 @@ class MainWindow;
 // Page 9 of 高级选择夹1, 公开专属: dockings that vendors have made public, with the pop-up
 // menu 公开加入专属. The toolbar button 超级按钮_公开对接 shows it and loads its list in the
 // background. Controls carry their design names.
-class PublicDockingPage : public QWidget {
+class PublicDockingPage : public WorkflowPage {
     Q_OBJECT
 public:
     static constexpr int kPlace = 9;
@@ -31,7 +31,6 @@ public:
     // page holds too.
     PublicDockingPage(MainWindow& window, std::shared_ptr<docking::SharedFindPosition> findPosition);
 
-    MainWindow& Window() const { return window_; }
     // The row of the last keyword-find hit, shared with the own docking page.
     int& FindPosition() { return findPosition_->row; }
 
@@ -51,7 +50,6 @@ public:
 private:
     void Wire();
 
-    MainWindow& window_;
     std::shared_ptr<docking::SharedFindPosition> findPosition_;
 };
 

@@ -28,7 +28,7 @@ const std::vector<std::string> kNoEntries = {};
 
 }  // namespace
 
-TakePage::TakePage(MainWindow& window) : window_(window) {
+TakePage::TakePage(MainWindow& window) : WorkflowPage(window) {
     Build();
     window.AddPage(kPlace, this, QStringLiteral("取号"));
     Wire();
@@ -95,13 +95,13 @@ void TakePage::Wire() {
     };
     auto onItem = [this](QAction* item, auto action) { connect(item, &QAction::triggered, this, action); };
     const TakeProjectControls favourites = ProjectControls();
-    MainWindow* w = &window_;
+    MainWindow* w = &Window();
 
     onClick(按钮_取号刷新,
             [w, favourites] { w->StartWorker([w, favourites] { FillTakeFavourites(*w, favourites); }); });
     onClick(按钮, [w, favourites] { SearchTakeProjects(*w, favourites); });
     onClick(选择框_取号_不过滤, [this] { UpdateTakeLoopFlag(*this); });
-    onClick(按钮_取号_获取号码, [this] { window_.StartWorker([this] { TakeNumbersWorker(*this); }); });
+    onClick(按钮_取号_获取号码, [this] { Window().StartWorker([this] { TakeNumbersWorker(*this); }); });
     onClick(按钮_取号_指定, [this] { TakeSpecifiedNumber(*this); });
     onClick(按钮_取号_全部加黑, [this] { DisposeAllNumbers(*this, kBlacklist); });
     onClick(按钮_取号全部释放, [this] { DisposeAllNumbers(*this, kRelease); });
@@ -119,7 +119,7 @@ void TakePage::Wire() {
     auto numberMenu = [this]() -> QMenu* {
         return ReadTakeProject(组合框_取号_项目列表).AllowsMenu() ? 取号功能.menu : nullptr;
     };
-    WireRightClickMenu(window_, 超级列表框_取码_列表框, numberMenu);
+    WireRightClickMenu(Window(), 超级列表框_取码_列表框, numberMenu);
     // The list's keys: Ctrl+C copies as a double click does; Delete is the menu's 释放号码,
     // offered where the menu is.
     connect(超级列表框_取码_列表框, &ui::ReportList::CopyKeyPressed, this,

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include "catalogue/ProjectFavourites.h"
 #include "window/SharedText.h"
+#include "window/WorkflowPage.h"
 
 class QAction;
 class QCheckBox;
@@ -24,7 +23,7 @@ class MainWindow;
 // Page 3 of 高级选择夹1, 取号: the favourite to take numbers for, the filters of a take, the
 // take buttons and the number list with its pop-up menu 取号功能. Controls carry their
 // design names; workers reach them only through ui/Controls.h.
-class TakePage : public QWidget {
+class TakePage : public WorkflowPage {
     Q_OBJECT
 public:
     static constexpr int kPlace = 3;
@@ -32,8 +31,6 @@ public:
     // Builds the page, adds it to the window, wires its controls and gives the toolbar
     // button 收短信 to it.
     explicit TakePage(MainWindow& window);
-
-    MainWindow& Window() const { return window_; }
 
     // The loop flag of bulk takes: "1" from the first activation on, or "2" while
     // 不过滤已做号码 is ticked.
@@ -73,7 +70,6 @@ private:
     void Build();
     void Wire();
 
-    MainWindow& window_;
     SharedText takeLoopFlag_;
 };
 

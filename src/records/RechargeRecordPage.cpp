@@ -22,7 +22,7 @@ constexpr int kRechargeOrderColumn = 1;
 
 }  // namespace
 
-RechargeRecordPage::RechargeRecordPage(MainWindow& window) : window_(window) {
+RechargeRecordPage::RechargeRecordPage(MainWindow& window) : WorkflowPage(window) {
     超级列表框_充值记录 =
         design::List(this, "超级列表框_充值记录",
                      {{"序号", 100}, {"订单", 400}, {"充值金额", 120}, {"充值时间", 200}, {"处理结果", 170}},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "window/WorkflowPage.h"
 
 class QAction;
 class QMenu;
@@ -16,15 +16,13 @@ class MainWindow;
 
 // Page 8 of 高级选择夹1, 充值记录: the user's recharges, loaded whole by one request, with
 // the pop-up menu 复制订单. Controls carry their design names.
-class RechargeRecordPage : public QWidget {
+class RechargeRecordPage : public WorkflowPage {
     Q_OBJECT
 public:
     static constexpr int kPlace = 8;
 
     // Builds the page and adds it to the window.
     explicit RechargeRecordPage(MainWindow& window);
-
-    MainWindow& Window() const { return window_; }
 
     ui::ReportList* 超级列表框_充值记录;
     QProgressBar* 进度条2;
@@ -33,9 +31,6 @@ public:
         QAction* 复制订单号;
         QAction* 刷新;
     } 复制订单;
-
-private:
-    MainWindow& window_;
 };
 
 // Menu item "充值记录" and "刷新(Y)": shows the page and loads 超级列表框_充值记录 from cz_mx.

@@ -11,7 +11,7 @@
 namespace lz {
 
 ReferralRecordPage::ReferralRecordPage(MainWindow& window, std::shared_ptr<RecordSearchFlag> searchFlag)
-    : window_(window), searchFlag_(std::move(searchFlag)) {
+    : WorkflowPage(window), searchFlag_(std::move(searchFlag)) {
     const PagedView v =
         PlacePagedView(this,
                        {"超级列表框_推荐人明细", "透明标签32_推荐人", "透明标签34_推荐人", "推荐收入：",

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
 
 #include "records/PagedRecordView.h"
+#include "window/WorkflowPage.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +20,7 @@ class MainWindow;
 
 // Page 7 of 高级选择夹1, 推荐人明细: the rewards for users the user has recommended, as a
 // paged view; its list has no pop-up menu. Controls carry their design names.
-class ReferralRecordPage : public QWidget {
+class ReferralRecordPage : public WorkflowPage {
     Q_OBJECT
 public:
     static constexpr int kPlace = 7;
@@ -28,8 +28,6 @@ public:
     // Builds the page and adds it to the window; searchFlag is the one the SMS record page
     // holds too.
     ReferralRecordPage(MainWindow& window, std::shared_ptr<RecordSearchFlag> searchFlag);
-
-    MainWindow& Window() const { return window_; }
 
     ui::ReportList* 超级列表框_推荐人明细;
     QLabel* 透明标签32_推荐人;
@@ -45,7 +43,6 @@ public:
     QProgressBar* 进度条6;
 
 private:
-    MainWindow& window_;
     std::shared_ptr<RecordSearchFlag> searchFlag_;
     std::unique_ptr<PagedRecordView> view_;
 };

@@ -28,7 +28,7 @@ void CopySmsRecordCell(const SmsRecordPage& page, int column) {
 }  // namespace
 
 SmsRecordPage::SmsRecordPage(MainWindow& window, std::shared_ptr<RecordSearchFlag> searchFlag)
-    : window_(window), searchFlag_(std::move(searchFlag)) {
+    : WorkflowPage(window), searchFlag_(std::move(searchFlag)) {
     const PagedView v = PlacePagedView(
         this,
         {"超级列表框_短信明细", "透明标签32", "透明标签34", "总消费：", "编辑框_短信明细_搜索",
@@ -67,13 +67,13 @@ SmsRecordPage::SmsRecordPage(MainWindow& window, std::shared_ptr<RecordSearchFla
 
 void SmsRecordPage::Wire() {
     view_->WireButtons(this);
-    connect(window_.Design().menus.资金操作.短信记录, &QAction::triggered, this,
+    connect(Window().Design().menus.资金操作.短信记录, &QAction::triggered, this,
             [this] { view_->ShowAndRefresh(this); });
     connect(资金明细复制.复制手机号码, &QAction::triggered, this,
             [this] { CopySmsRecordCell(*this, kSmsNumberColumn); });
     connect(资金明细复制.复制短信内容, &QAction::triggered, this,
             [this] { CopySmsRecordCell(*this, kSmsTextColumn); });
-    WireRightClickMenu(window_, 超级列表框_短信明细, [this]() -> QMenu* {
+    WireRightClickMenu(Window(), 超级列表框_短信明细, [this]() -> QMenu* {
         return SelectedCell(超级列表框_短信明细, 0).empty() ? nullptr : 资金明细复制.menu;
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
 #include <memory>
 
 #include "records/PagedRecordView.h"
+#include "window/WorkflowPage.h"
 
 class QAction;
 class QLabel;
@@ -22,7 +22,7 @@ class MainWindow;
 
 // Page 5 of 高级选择夹1, 短信明细: the user's SMS records as a paged view, with the pop-up
 // menu 资金明细复制. Controls carry their design names.
-class SmsRecordPage : public QWidget {
+class SmsRecordPage : public WorkflowPage {
     Q_OBJECT
 public:
     static constexpr int kPlace = 5;
@@ -30,8 +30,6 @@ public:
     // Builds the page and adds it to the window; searchFlag is the one the referral record
     // page holds too.
     SmsRecordPage(MainWindow& window, std::shared_ptr<RecordSearchFlag> searchFlag);
-
-    MainWindow& Window() const { return window_; }
 
     ui::ReportList* 超级列表框_短信明细;
     QLabel* 透明标签32;
@@ -54,7 +52,6 @@ public:
 private:
     void Wire();
 
-    MainWindow& window_;
     std::shared_ptr<RecordSearchFlag> searchFlag_;
     std::unique_ptr<PagedRecordView> view_;
 };

@@ -12,7 +12,7 @@
 
 namespace lz {
 
-WithdrawalRecordPage::WithdrawalRecordPage(MainWindow& window) : window_(window) {
+WithdrawalRecordPage::WithdrawalRecordPage(MainWindow& window) : WorkflowPage(window) {
     超级列表框_提现明细 = design::List(this, "超级列表框_提现明细",
                                        {{"序号", 100},
                                         {"姓名", 100},

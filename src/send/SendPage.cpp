@@ -35,7 +35,7 @@ void CopyReportedSms(const SendPage& page) {
 
 }  // namespace
 
-SendPage::SendPage(MainWindow& window) : window_(window) {
+SendPage::SendPage(MainWindow& window) : WorkflowPage(window) {
     Build();
     window.AddPage(kPlace, this, QStringLiteral("发短信"));
     window.AddPageButton(window.Design().超级按钮_发短信, this);
@@ -100,8 +100,8 @@ void SendPage::Wire() {
     // raises no activated signal.
     connect(组合框_发短信_项目列表, &QComboBox::activated, this, [this] { send::SelectSendProject(*this); });
     onClick(按钮_发短信刷新,
-            [this] { window_.StartWorker([this] { FillSendFavourites(window_, ProjectControls()); }); });
-    onClick(按钮4, [this] { SearchSendProjects(window_, ProjectControls()); });
+            [this] { Window().StartWorker([this] { FillSendFavourites(Window(), ProjectControls()); }); });
+    onClick(按钮4, [this] { SearchSendProjects(Window(), ProjectControls()); });
     onClick(选择框_发短信_不过滤, [this] { send::UpdateSendLoopFlag(*this); });
     onClick(按钮_发短信_获取号码, [this] { send::TakeSendNumber(*this); });
     onClick(按钮_发短信_指定, [this] { send::TakeSpecifiedSendNumber(*this); });

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include "catalogue/ProjectFavourites.h"
 #include "window/SharedText.h"
+#include "window/WorkflowPage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,15 +19,13 @@ class MainWindow;
 // one of the project's sender numbers, and the result the platform reports. Controls carry
 // their design names. The pointers are set once when the page is built and never change,
 // so any thread may read them; workers touch the controls only through ui/Controls.h.
-class SendPage : public QWidget {
+class SendPage : public WorkflowPage {
     Q_OBJECT
 public:
     static constexpr int kPlace = 4;
 
     // Builds the page, adds it to the window and wires its controls.
     explicit SendPage(MainWindow& window);
-
-    MainWindow& Window() const { return window_; }
 
     // The name fields (field 1) of the send projects in 组合框_发短信_项目列表, in drop-down
     // order, each followed by CR LF.
@@ -69,7 +66,6 @@ private:
     void Build();
     void Wire();
 
-    MainWindow& window_;
     SharedText sendProjectLines_;
     SharedText sendLoopFlag_{"1"};
 };
